@@ -1,0 +1,6 @@
+#include "Graphe.h"
+
+Graphe::Graphe(QWidget *principale)
+    : QDialog(principale)
+{
+}

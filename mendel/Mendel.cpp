@@ -1,0 +1,6 @@
+#include "Mendel.h"
+
+Mendel::Mendel(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "Rechnom.h"
+
+Rechnom::Rechnom(QWidget *principale)
+    : QDialog(principale)
+{
+}

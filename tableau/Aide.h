@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The help and course files, which lie beside the program.
+namespace aide {
+
+inline const QString fichierAide = QStringLiteral("ORVA.hlp");
+inline const QString fichierCours = QStringLiteral("Voirlecours.chm");
+
+// The file's path in the directory, with exactly one separator between them.
+QString chemin(const QString &dossier, const QString &fichier);
+
+// Opens the file with the desktop's own handler for it, without waiting;
+// a missing file or handler changes nothing.
+void ouvre(const QString &chemin);
+
+// From the first call on, F1 in any window of the program opens the course.
+void activeF1Cours();
+
+} // namespace aide

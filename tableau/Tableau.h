@@ -1,0 +1,102 @@
+#pragma once
+
+#include "FenetrePrincipale.h"
+#include "Surface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class CaseElement;
+class Mendel;
+class QAbstractButton;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+class Rechnom;
+
+namespace ui {
+class VueRetenue;
+}
+
+// The main window: the periodic table of the 103 elements, the key box, the
+// colour modes and their legend, and the buttons that open everything else.
+class Tableau : public QWidget, public FenetrePrincipale
+{
+    Q_OBJECT
+
+public:
+    Tableau();
+    ~Tableau() override;
+
+    // Shows the window as the screen allows: centred at its own size on a
+    // wide screen, maximised on a small one.
+    void affiche();
+
+    // Entry points of the element boxes, also used by the search window.
+    // An index outside 1..103 is ignored.
+    void P_MouseMove(int index, int button = 0, int shift = 0, float x = 0, float y = 0);
+    void P_Click(int index);
+
+    // Redraws the 103 element pictures in the current mode.
+    void desclass();
+    // Redraws the legend of the current mode.
+    void legende_Paint();
+    // The colour mode: the index of the selected option Op(1..6).
+    int mode() const;
+
+    bool Op(int indice) const override;
+    QPixmap imageCase(int z, qreal ratio) const override;
+    QRect cadre() const override;
+    void dechargeRecherche() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    void creeBarre();
+    void creeCases();
+    void creeCleEtLegende();
+    void creeOptions();
+    void regleEcranLarge();
+    void dessineCases();
+
+    void Check_Click(int numeroCase);
+    void Op_Click(int indice);
+    void listenom_Click();
+    void Label3_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void quitter_Click();
+    void ouvreGraphe(int choix);
+
+    std::array<CaseElement *, 104> P{};
+    std::array<QToolButton *, 6> Check{}; // Check1..Check5 at their own numbers
+    std::array<QRadioButton *, 7> m_op{}; // Op(1..6)
+    QLabel *Label2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *LabelCNTP = nullptr;
+    QLabel *radio = nullptr;
+    ui::VueRetenue *legende = nullptr;
+    QMenu *menugraphe = nullptr;
+
+    // The hidden canvas on which each element picture is drawn in turn.
+    ui::Surface dessine;
+    qint16 verrou = 0;
+    QMargins m_margesCentrees;
+    QPointer<Rechnom> m_rechnom;
+    QPointer<Mendel> m_mendel;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Surface.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// A widget that shows the retained image of its surface. Exposures repaint
+// from the image and never redraw; when the widget comes to a screen of
+// another pixel ratio the image is rebuilt at that ratio and `aRedessiner`
+// asks the owner to draw it again.
+class VueRetenue : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VueRetenue(QSize taille, QWidget *parent = nullptr);
+
+    Surface &surface() { return m_surface; }
+
+Q_SIGNALS:
+    void aRedessiner();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Surface m_surface;
+};
+
+} // namespace ui
