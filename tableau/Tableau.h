@@ -16,6 +16,7 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class Rechnom;
+struct PageTableau;
 
 namespace ui {
 class VueRetenue;
@@ -46,6 +47,9 @@ public:
     void legende_Paint();
     // The colour mode: the index of the selected option Op(1..6).
     int mode() const;
+
+    // What a printed page of the table shows now.
+    PageTableau pageImprimee() const;
 
     bool Op(int indice) const override;
     QPixmap imageCase(int z, qreal ratio) const override;
@@ -80,9 +84,9 @@ private:
     void quitter_Click();
     void ouvreGraphe(int choix);
 
-    std::array<CaseElement *, 104> P{};
-    std::array<QToolButton *, 6> Check{}; // Check1..Check5 at their own numbers
-    std::array<QRadioButton *, 7> m_op{}; // Op(1..6)
+    std::array<CaseElement *, 104> P {};
+    std::array<QToolButton *, 6> Check {}; // Check1..Check5 at their own numbers
+    std::array<QRadioButton *, 7> m_op {}; // Op(1..6)
     QLabel *Label2 = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr;

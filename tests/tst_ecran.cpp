@@ -31,12 +31,12 @@ private Q_SLOTS:
             return;
         }
         const QPoint centre((ecran.width() - tableau.frameGeometry().width()) / 2,
-                            (ecran.height() - tableau.frameGeometry().height()) / 2);
+            (ecran.height() - tableau.frameGeometry().height()) / 2);
         QCOMPARE(tableau.windowState(), Qt::WindowNoState);
         QCOMPARE(tableau.size(), QSize(801, 542));
         QCOMPARE(tableau.frameGeometry().topLeft(), centre);
 
-        for (Qt::WindowState etat : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
+        for (Qt::WindowState etat : { Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen }) {
             tableau.setWindowState(etat);
             QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
             QCOMPARE(tableau.size(), QSize(801, 542));

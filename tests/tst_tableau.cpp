@@ -81,8 +81,7 @@ class TestTableau : public QObject
 
     Tableau *tableau = nullptr;
 
-    template<typename T>
-    T *controle(const char *nom)
+    template<typename T> T *controle(const char *nom)
     {
         T *trouve = tableau->findChild<T *>(QLatin1StringView(nom));
         Q_ASSERT(trouve);
@@ -142,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(tableau->windowTitle(), u"Classification périodique des éléments"_s);
         QCOMPARE(tableau->size(), QSize(801, 542));
         QCOMPARE(controle<QToolButton>("quitter")->toolTip(),
-                 u"sortie de l'application pour retrouver le module principal"_s);
+            u"sortie de l'application pour retrouver le module principal"_s);
         QCOMPARE(controle<QToolButton>("Check4")->text(), u"Elém. &radioactifs"_s);
         QCOMPARE(controle<QToolButton>("Check4")->geometry(), QRect(384, 0, 89, 41));
         QVERIFY(!controle<QWidget>("Frame1")->isVisible());
@@ -191,14 +190,15 @@ private Q_SLOTS:
 
     void theModesSortTheElementsAsTheTablesSay()
     {
-        const QList<int> nonMetaux = {1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86};
-        const QList<int> gaz = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
+        const QList<int> nonMetaux
+            = { 1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86 };
+        const QList<int> gaz = { 1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86 };
         for (int z = 1; z <= 103; ++z) {
             QCOMPARE(pixel(imageCase(z, modeMetaux), 40, 48),
-                     rgb(nonMetaux.contains(z) ? teintes::nonMetal : teintes::metal));
-            const QColor etat = gaz.contains(z)            ? teintes::gaz
-                : (z == 35 || z == 80) ? teintes::liquide
-                                       : teintes::solide;
+                rgb(nonMetaux.contains(z) ? teintes::nonMetal : teintes::metal));
+            const QColor etat = gaz.contains(z) ? teintes::gaz
+                : (z == 35 || z == 80)          ? teintes::liquide
+                                                : teintes::solide;
             QCOMPARE(pixel(imageCase(z, modeEtatPhysique), 40, 48), rgb(etat));
             const bool badge = z == 43 || z == 61 || z >= 84;
             QCOMPARE(premiereEncre(imageCase(z, modeRadioactifs), QRect(20, 1, 17, 12)) >= 0, badge);

@@ -40,8 +40,7 @@ Surface::Surface(QPainter &peintre, QSize taille, QColor fond)
     , m_fond(fond)
     , m_peintreExterne(&peintre)
     , m_police(ui::police(Face::MSSansSerif, tailleParDefaut))
-{
-}
+{ }
 
 Surface::~Surface() = default;
 
@@ -201,9 +200,8 @@ void Surface::secteur(QPointF centre, qreal rayon, QColor contour, double debut,
     double etendue = arrivee - depart;
     if (etendue <= 0)
         etendue += tour;
-    auto bout = [&](double angle) {
-        return pixel(centre + QPointF(rayon * std::cos(angle), -rayon * std::sin(angle)));
-    };
+    auto bout
+        = [&](double angle) { return pixel(centre + QPointF(rayon * std::cos(angle), -rayon * std::sin(angle))); };
     const bool fermee = debut < 0 && fin < 0;
     if (!finSiConfondus && bout(depart) == bout(arrivee)) {
         if (fermee)

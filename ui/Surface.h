@@ -95,8 +95,7 @@ public:
     // pixel the complete circle is drawn, which is how a whole disc is asked
     // for; `finSiConfondus` draws such a sector as the hairline it is
     // instead, for a tiny share of a pie chart.
-    void secteur(QPointF centre, qreal rayon, QColor contour, double debut, double fin,
-                 bool finSiConfondus = false);
+    void secteur(QPointF centre, qreal rayon, QColor contour, double debut, double fin, bool finSiConfondus = false);
     void peint(QPointF coin, const Image &image);
 
 private:
