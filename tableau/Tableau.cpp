@@ -18,7 +18,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,6 +29,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -73,6 +74,15 @@ Tableau::Tableau()
     creeOptions();
     desclass();
     legende_Paint();
+
+    // The desktop session ending asks the same question as any other close.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
+        if (session.allowsInteraction()) {
+            if (!confirmeFermeture())
+                session.cancel();
+            session.release();
+        }
+    });
 }
 
 Tableau::~Tableau() = default;
@@ -541,17 +551,23 @@ QRect Tableau::cadre() const
     return frameGeometry();
 }
 
-void Tableau::closeEvent(QCloseEvent *event)
+bool Tableau::confirmeFermeture()
 {
     QMessageBox question(QMessageBox::Question, u"Fermer"_s, u"Quitter la classification ?"_s,
-        QMessageBox::Ok | QMessageBox::Cancel, this);
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Ok);
     question.setEscapeButton(QMessageBox::Cancel);
-    if (question.exec() != QMessageBox::Ok) {
+    return question.exec() == QMessageBox::Ok;
+}
+
+void Tableau::closeEvent(QCloseEvent *event)
+{
+    if (!confirmeFermeture()) {
         event->ignore();
         return;
     }
     event->accept();
+    // Every other window goes with the program, without a question of its own.
     QCoreApplication::quit();
 }
 

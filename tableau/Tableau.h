@@ -71,6 +71,7 @@ private:
     void creeCleEtLegende();
     void creeOptions();
     void regleEcranLarge();
+    bool confirmeFermeture();
     void dessineCases();
 
     void Check_Click(int numeroCase);
