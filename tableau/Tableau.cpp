@@ -406,7 +406,7 @@ void Tableau::dessineCases()
     const int m = mode();
     for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
         dessineCase(dessine, z, m);
-        P[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.image()));
+        P[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
 }
 
