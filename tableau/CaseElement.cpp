@@ -3,6 +3,8 @@
 #include "Couleurs.h"
 #include "Disposition.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,9 @@ CaseElement::CaseElement(int z, QWidget *parent)
     setFixedSize(disposition::tailleCase);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The table is one stop of the tab order: only the box that has, or
+    // last had, the focus takes it; the main window moves it with the arrows.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void CaseElement::setImage(const QPixmap &image)
@@ -47,4 +52,33 @@ void CaseElement::mouseReleaseEvent(QMouseEvent *event)
     m_enfonce = false;
     if (lache)
         Q_EMIT clic(m_z);
+}
+
+void CaseElement::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Q_EMIT touche(m_z, Qt::Key(event->key()));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CaseElement::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    Q_EMIT focusChange(m_z, true, event->reason());
+}
+
+void CaseElement::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    Q_EMIT focusChange(m_z, false, event->reason());
 }

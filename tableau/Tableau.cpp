@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "Carte.h"
 #include "CaseElement.h"
+#include "Clavier.h"
 #include "Couleurs.h"
 #include "Desclass.h"
 #include "Disposition.h"
@@ -16,9 +17,9 @@
 #include "Rechnom.h"
 #include "VueRetenue.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +38,48 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The keyboard's focus frame: a ring drawn just outside the focused box, so
+// that its number, symbol and name stay clear. Hidden until a key is used.
+class CadreFocus : public QWidget
+{
+public:
+    explicit CadreFocus(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void entoure(QWidget *boite)
+    {
+        m_boite = boite;
+        if (boite) {
+            setGeometry(boite->geometry().adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur));
+            raise();
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_boite)
+            return;
+        QPainter peintre(this);
+        QPen trait(couleur, epaisseur);
+        trait.setJoinStyle(Qt::MiterJoin);
+        peintre.setPen(trait);
+        const qreal demi = epaisseur / 2.0;
+        peintre.drawRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
+    }
+
+private:
+    static constexpr int epaisseur = 2;
+    static inline const QColor couleur { 230, 110, 0 };
+    QWidget *m_boite = nullptr;
+};
 
 constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
 
@@ -208,8 +251,16 @@ void Tableau::creeCases()
         boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
+        connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
+        connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
         P[std::size_t(z)] = boite;
     }
+
+    // The keyboard starts on hydrogen, the element the key box shows.
+    m_cadreFocus = new CadreFocus(this);
+    m_cadreFocus->setObjectName(u"cadreFocus"_s);
+    P[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::TabFocus);
+    P[std::size_t(m_caseFocus)]->setFocus();
 }
 
 void Tableau::creeOptions()
@@ -357,6 +408,42 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.ecrit(u"-1"_s);
     fond.setY(fond.y() + 4);
     fond.ecrit(u")"_s);
+}
+
+void Tableau::toucheCase(int z, Qt::Key touche)
+{
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+        P_Click(z);
+        return;
+    }
+    m_cadreFocus->show();
+    const int voisin = voisinClavier(z, touche);
+    if (voisin != z)
+        deplaceFocus(voisin);
+    else
+        focusCase(z, true, Qt::OtherFocusReason);
+}
+
+void Tableau::deplaceFocus(int z)
+{
+    P[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::NoFocus);
+    m_caseFocus = z;
+    CaseElement *boite = P[std::size_t(z)];
+    boite->setFocusPolicy(Qt::TabFocus);
+    boite->setFocus(Qt::OtherFocusReason);
+    P_MouseMove(z);
+}
+
+void Tableau::focusCase(int z, bool focalise, Qt::FocusReason raison)
+{
+    // Reaching the table with Tab counts as using the keyboard; the focus
+    // given at start-up or by a click does not, so the pointer alone never
+    // shows a focus frame.
+    if (focalise && (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason)) {
+        m_cadreFocus->show();
+        P_MouseMove(z);
+    }
+    static_cast<CadreFocus *>(m_cadreFocus)->entoure(focalise ? P[std::size_t(z)] : nullptr);
 }
 
 void Tableau::P_MouseMove(int index, int, int, float, float)
@@ -554,7 +641,7 @@ QRect Tableau::cadre() const
 bool Tableau::confirmeFermeture()
 {
     QMessageBox question(QMessageBox::Question, u"Fermer"_s, u"Quitter la classification ?"_s,
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
+        QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Ok);
     question.setEscapeButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Ok;

@@ -71,6 +71,9 @@ private:
     void creeCleEtLegende();
     void creeOptions();
     void regleEcranLarge();
+    void toucheCase(int z, Qt::Key touche);
+    void focusCase(int z, bool focalise, Qt::FocusReason raison);
+    void deplaceFocus(int z);
     bool confirmeFermeture();
     void dessineCases();
 
@@ -97,6 +100,8 @@ private:
     QLabel *radio = nullptr;
     ui::VueRetenue *legende = nullptr;
     QMenu *menugraphe = nullptr;
+    QWidget *m_cadreFocus = nullptr;
+    int m_caseFocus = 1; // the box that is the table's tab stop
 
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;

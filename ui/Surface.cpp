@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,9 +22,14 @@ QPoint pixel(QPointF p)
     return QPoint(arrondi(p.x()), arrondi(p.y()));
 }
 
+// The box with both corners inclusive, whichever order they come in
+// (QRect::normalized would drop a row and a column of a reversed box).
 QRect boiteInclusive(QPointF coin1, QPointF coin2)
 {
-    return QRect(pixel(coin1), pixel(coin2)).normalized();
+    const QPoint a = pixel(coin1);
+    const QPoint b = pixel(coin2);
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace
