@@ -128,7 +128,15 @@ Tableau::Tableau()
     });
 }
 
-Tableau::~Tableau() = default;
+Tableau::~Tableau()
+{
+    // The boxes outlive this part of the window by a moment and lose the
+    // focus as they go: they must not call back into it.
+    for (CaseElement *boite : P) {
+        if (boite)
+            boite->disconnect(this);
+    }
+}
 
 void Tableau::creeBarre()
 {
