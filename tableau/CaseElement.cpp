@@ -3,10 +3,41 @@
 #include "Couleurs.h"
 #include "Disposition.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// A box is a button to assistive technologies: its name is its tool-tip and
+// pressing it opens the card, as a click does.
+class CaseAccessible : public QAccessibleWidget
+{
+public:
+    explicit CaseAccessible(CaseElement *boite)
+        : QAccessibleWidget(boite, QAccessible::Button)
+    { }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            auto *boite = static_cast<CaseElement *>(widget());
+            Q_EMIT boite->clic(boite->z());
+        }
+    }
+};
+
+QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1StringView("CaseElement") && objet && objet->isWidgetType())
+        return new CaseAccessible(static_cast<CaseElement *>(objet));
+    return nullptr;
+}
+
+} // namespace
 
 CaseElement::CaseElement(int z, QWidget *parent)
     : QWidget(parent)
@@ -18,6 +49,8 @@ CaseElement::CaseElement(int z, QWidget *parent)
     // The table is one stop of the tab order: only the box that has, or
     // last had, the focus takes it; the main window moves it with the arrows.
     setFocusPolicy(Qt::NoFocus);
+    static const bool fabriqueInstallee = (QAccessible::installFactory(fabriqueAccessible), true);
+    Q_UNUSED(fabriqueInstallee);
 }
 
 void CaseElement::setImage(const QPixmap &image)

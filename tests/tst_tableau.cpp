@@ -6,9 +6,12 @@
 #include "Tableau.h"
 #include "VueRetenue.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,6 +126,28 @@ private Q_SLOTS:
         QCOMPARE(boite->geometry(), QRect(coin, QSize(41, 49)));
         QCOMPARE(boite->toolTip(), u"Carte d'identité "_s + Module1::nom(z));
         QCOMPARE(boite->accessibleName(), boite->toolTip());
+    }
+
+    void aScreenReaderReadsTheBoxesAndTheKeyBox()
+    {
+        QAccessibleInterface *fer = QAccessible::queryAccessibleInterface(controle<QWidget>("P26"));
+        QVERIFY(fer);
+        QCOMPARE(fer->role(), QAccessible::Button);
+        QCOMPARE(fer->text(QAccessible::Name), u"Carte d'identité fer"_s);
+        QVERIFY(fer->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QAccessibleInterface *nom = QAccessible::queryAccessibleInterface(controle<QLabel>("Label2"));
+        QCOMPARE(nom->text(QAccessible::Name), controle<QLabel>("Label2")->text());
+
+        // Pressing a box through the screen reader opens its card.
+        int carteDe = 0;
+        QTimer::singleShot(0, [&carteDe] {
+            if (QWidget *carte = QApplication::activeModalWidget()) {
+                carteDe = Module1::numero;
+                carte->close();
+            }
+        });
+        fer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(carteDe, 26);
     }
 
     void everyBoxHasItsOwnPlace()
