@@ -1,0 +1,263 @@
+#!/usr/bin/python3
+"""Drives the program as a pupil would, on the X server of the environment.
+
+Real pointer moves, clicks and keys go through xdotool; the captions are read
+back through the accessibility bus, as a screen reader reads them; colours
+are read off screenshots. Prints one line per step and exits non-zero at the
+first step that does not hold.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAMME, CAPTURES = sys.argv[1], sys.argv[2]
+TITRE = "Classification périodique des éléments"
+ECRAN = (1024, 768)
+etapes = 0
+
+
+def echoue(message):
+    print(f"FAIL: {message}", flush=True)
+    sys.exit(1)
+
+
+def etape(message):
+    global etapes
+    etapes += 1
+    print(f"ok {etapes} - {message}", flush=True)
+
+
+def sortie(*commande):
+    return subprocess.run(commande, check=True, capture_output=True, text=True).stdout
+
+
+def attend(condition, message, delai=10.0):
+    fin = time.monotonic() + delai
+    while time.monotonic() < fin:
+        resultat = condition()
+        if resultat:
+            return resultat
+        time.sleep(0.1)
+    echoue(f"timed out: {message}")
+
+
+def fenetres(titre):
+    resultat = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(titre)}$"],
+                              capture_output=True, text=True)
+    return resultat.stdout.split()
+
+
+def fenetre(titre):
+    return attend(lambda: (fenetres(titre) or [None])[0], f"window «{titre}»")
+
+
+def geometrie(identifiant):
+    """Client rectangle on the screen and the frame's extents (left, right, top, bottom)."""
+    info = sortie("xwininfo", "-id", str(identifiant))
+    valeur = lambda cle: int(re.search(rf"{cle}:\s+(-?\d+)", info).group(1))
+    client = (valeur("Absolute upper-left X"), valeur("Absolute upper-left Y"), valeur("Width"), valeur("Height"))
+    extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)", sortie("xprop", "-id", str(identifiant), "_NET_FRAME_EXTENTS"))
+    return client, tuple(int(v) for v in extents.groups()) if extents else (0, 0, 0, 0)
+
+
+def exterieur(identifiant):
+    (x, y, l, h), (gauche, droite, haut, bas) = geometrie(identifiant)
+    return x - gauche, y - haut, l + gauche + droite, h + haut + bas
+
+
+def active():
+    return int(sortie("xdotool", "getactivewindow").strip())
+
+
+def clique(x, y):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+    time.sleep(0.15)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+    time.sleep(0.3)
+
+
+def survole(x, y):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+    subprocess.run(["xdotool", "mousemove_relative", "--sync", "1", "1"], check=True)
+    time.sleep(0.3)
+
+
+def touches(*suite):
+    for touche in suite:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
+        time.sleep(0.15)
+
+
+def tape(texte):
+    subprocess.run(["xdotool", "type", "--delay", "120", texte], check=True)
+    time.sleep(0.3)
+
+
+def capture(nom):
+    chemin = f"{CAPTURES}/{nom}.png"
+    subprocess.run(["import", "-window", "root", chemin], check=True)
+    return chemin
+
+
+def couleur(image, x, y):
+    texte = sortie("convert", image, "-format", f"%[pixel:p{{{x},{y}}}]", "info:")
+    return tuple(int(v) for v in re.findall(r"\d+", texte)[:3])
+
+
+def application():
+    def cherche():
+        bureau = pyatspi.Registry.getDesktop(0)
+        for i in range(bureau.childCount):
+            app = bureau.getChildAtIndex(i)
+            if app is not None and app.name == "classification":
+                return app
+        return None
+    return attend(cherche, "the program on the accessibility bus")
+
+
+def descendants(noeud, profondeur=6):
+    for i in range(noeud.childCount):
+        enfant = noeud.getChildAtIndex(i)
+        if enfant is None:
+            continue
+        yield enfant
+        if profondeur > 0:
+            yield from descendants(enfant, profondeur - 1)
+
+
+def legendes_cle(app):
+    """The four captions of the key box: number, mass, symbol, name."""
+    for noeud in descendants(app):
+        if noeud.getRoleName() == "frame" and noeud.childCount == 4:
+            return [noeud.getChildAtIndex(i).name for i in range(4)]
+    echoue("no key box on the accessibility bus")
+
+
+def verifie(condition, message):
+    if not condition:
+        echoue(message)
+    etape(message)
+
+
+# Start-up: a centred 801 x 542 window on a 1024 x 768 screen.
+programme = subprocess.Popen([PROGRAMME])
+principale = fenetre(TITRE)
+time.sleep(1.0)
+(cx, cy, cl, ch), _ = geometrie(principale)
+verifie((cl, ch) == (801, 542), f"the main window's client area is 801 x 542 (got {cl} x {ch})")
+ox, oy, ol, oh = exterieur(principale)
+verifie(abs(ox - (ECRAN[0] - ol) // 2) <= 1 and abs(oy - (ECRAN[1] - oh) // 2) <= 1,
+        f"the main window is centred (frame at {ox}, {oy}, {ol} x {oh})")
+app = application()
+verifie(legendes_cle(app) == [" 1", "1", "H", "Hydrogène"], "the key box shows hydrogen at start")
+capture("1-demarrage")
+
+
+def ecran(x, y):
+    """Screen point of a point of the main window's client area."""
+    return cx + x, cy + y
+
+
+# Hovering iron.
+survole(*ecran(332, 256))
+verifie(legendes_cle(app) == [" 26", "55,8", "Fe", "fer"], "hovering iron shows « 26», «55,8», «Fe», «fer»")
+
+# The families mode.
+clique(*ecran(224 + 36, 30))
+image = capture("2-familles")
+attendues = {11: ((32, 184), (250, 210, 180)), 17: ((672, 184), (100, 250, 180)),
+             18: ((712, 184), (100, 180, 250)), 26: ((312, 232), (255, 255, 255))}
+for z, ((bx, by), rgb) in attendues.items():
+    vue = couleur(image, *ecran(bx + 38, by + 46))
+    verifie(vue == rgb, f"in the families mode box {z} is {rgb} (got {vue})")
+vue = couleur(image, *ecran(32 + 10, 456 + 8))
+verifie(vue == (250, 210, 180), f"the legend shows the alkali swatch (got {vue})")
+
+# A card: sodium, then a step to magnesium with the arrow, then closed.
+survole(*ecran(52, 208))
+clique(*ecran(52, 208))
+carte = attend(lambda: (lambda a: a if a != principale else None)(active()), "the card window")
+time.sleep(0.5)
+(kx, ky, kl, kh), _ = geometrie(carte)
+verifie((kl, kh) == (730, 477), f"the card's client area is 730 x 477 (got {kl} x {kh})")
+kox, koy, kol, _ = exterieur(carte)
+verifie(abs(kox - (ECRAN[0] - kol) // 2) <= 1, f"the card is centred horizontally (frame left {kox})")
+verifie(koy == oy + 69, f"the card stands 69 pixels below the main window's top (frame top {koy}, main {oy})")
+titre = sortie("xprop", "-id", str(carte), "_NET_WM_NAME", "WM_NAME")
+verifie(not re.search(r'"[^" ]+', titre), f"the card's title bar is empty ({titre.strip()})")
+capture("3-carte-sodium")
+
+
+def bulles_carte():
+    bulles = set()
+    for noeud in descendants(app, 8):
+        try:
+            if noeud.description:
+                bulles.add(noeud.description)
+        except Exception:
+            pass
+    return bulles
+
+
+verifie({"lithium", "potassium", "magnésium"} <= bulles_carte(), "sodium's arrows lead to lithium, potassium and magnesium")
+clique(kx + 648 + 16, ky + 56 + 16)
+attend(lambda: "béryllium" in bulles_carte() and "aluminium" in bulles_carte(), "the card of magnesium")
+etape("the right arrow steps to magnesium")
+capture("4-carte-magnesium")
+clique(kx + 696 + 10, ky + 8 + 10)
+attend(lambda: active() == principale, "the card to close")
+verifie(legendes_cle(app)[3] == "sodium", "after the card the key box keeps sodium")
+
+# The melting-temperature graph from the menu.
+clique(*ecran(472 + 32, 20))
+touches("Down", "Down", "Down", "Return")
+graphe = fenetre("Température de fusion en fonction du numéro atomique (Z)")
+etape("the menu opens the melting-temperature graph")
+capture("5-graphe")
+touches("alt+F4")
+attend(lambda: not fenetres("Température de fusion en fonction du numéro atomique (Z)"), "the graph to close")
+etape("the graph closes")
+
+# Search by name.
+clique(*ecran(32, 20))
+fenetre("Recherche à partir du nom")
+etape("«&Liste» opens the search window")
+tape("fer")
+touches("Return")
+attend(lambda: active() not in (principale,) and not fenetres("Recherche à partir du nom"), "the card of the chosen name")
+verifie(legendes_cle(app)[2:] == ["Fe", "fer"], "choosing «fer» shows iron in the key box and opens its card")
+capture("6-carte-fer")
+touches("Escape")
+if active() != principale:
+    (kx, ky, _, _), _ = geometrie(active())
+    clique(kx + 696 + 10, ky + 8 + 10)
+attend(lambda: active() == principale, "the card to close")
+
+# The Mendeleev page.
+clique(*ecran(392 + 40, 400))
+fenetre("Dmitri Ivanovitch MENDELEÏEV")
+etape("the «Mendeleïev» link opens the page")
+capture("7-mendeleiev")
+
+# Closing: asked, cancelled, asked again, confirmed.
+clique(*ecran(736 + 32, 20))
+fenetre("Fermer")
+etape("«&Fermer» asks first")
+touches("Escape")
+attend(lambda: not fenetres("Fermer"), "the question to go")
+time.sleep(0.5)
+verifie(programme.poll() is None, "Cancel keeps the program running")
+clique(*ecran(736 + 32, 20))
+fenetre("Fermer")
+touches("Return")
+try:
+    code = programme.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    programme.kill()
+    echoue("the program did not end after OK")
+verifie(code == 0, f"OK ends the program with status 0 (got {code})")
+print(f"{etapes} passed, 0 failed", flush=True)
