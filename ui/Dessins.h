@@ -19,7 +19,7 @@ void repere(QPainter &p, const QRectF &cible, QSizeF naturelle);
 void trefle(QPainter &p, QPointF centre, qreal rayon); // black, ink within rayon
 // A printer whose body's top edge is at haut; its paper reaches the bottom.
 void imprimante(QPainter &p, qreal largeur, qreal hauteur, qreal haut);
-void main(QPainter &p, const QRectF &cible); // 32 x 32, fingertip at (12, 1)
+void mainPointee(QPainter &p, const QRectF &cible); // 32 x 32, fingertip at (12, 1)
 
 // Main window.
 void liste(QPainter &p, const QRectF &cible);

@@ -14,8 +14,9 @@ void repere(QPainter &p, const QRectF &cible, QSizeF naturelle)
 
 void trefle(QPainter &p, QPointF centre, qreal rayon)
 {
-    // The standard proportions (disc 1/5 of the radius, blades from 3/10 of
-    // it), nudged so that at 17 pixels the disc and the gap are whole pixels.
+    // Near the standard proportions (disc 1/5 of the radius, blades from 3/10
+    // of it), nudged so that at 17 pixels the disc is three whole pixels wide
+    // and the ring around it stays open between the blades.
     constexpr qreal disque = 1.5 / 8.5;
     constexpr qreal creux = 3.0 / 8.5;
     constexpr qreal demiPale = 30; // degrees: three 60-degree blades
@@ -70,7 +71,7 @@ void imprimante(QPainter &p, qreal largeur, qreal hauteur, qreal haut)
         p.drawLine(QLineF(margePapier + 1, y, largeur - margePapier - (y > sortie + 4 ? 4 : 1), y));
 }
 
-void main(QPainter &p, const QRectF &cible)
+void mainPointee(QPainter &p, const QRectF &cible)
 {
     repere(p, cible, { 32, 32 });
     QPainterPath h;

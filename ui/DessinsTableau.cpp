@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace ui::dessins {
 
@@ -122,34 +124,34 @@ void metaux(QPainter &p, const QRectF &cible)
 void familles(QPainter &p, const QRectF &cible)
 {
     repere(p, cible, { 55, 21 });
-    // A small periodic table of four periods: the first two columns and the
-    // last two in the family colours, the other boxes white.
-    constexpr int colonnes = 11;
+    // A small periodic table of four periods, ruled like the real one: the
+    // first two columns and the last two in the family colours, the others
+    // white (two columns for the transition metals, four for the next groups).
+    constexpr int colonnes = 10;
+    constexpr int lignes = 4;
     constexpr qreal pas = 5;
-    constexpr qreal cote = 4;
+    constexpr qreal marge = 2; // centres the 51 pixels of the grid
     auto couleur = [](int ligne, int colonne) -> std::optional<QColor> {
+        if (colonne == colonnes - 1)
+            return gazNobles;
         if (ligne == 0)
-            return colonne == 0           ? std::optional<QColor>(Qt::white)
-                : colonne == colonnes - 1 ? std::optional(gazNobles)
-                                          : std::nullopt;
+            return colonne == 0 ? std::optional<QColor>(Qt::white) : std::nullopt;
         if (colonne == 0)
             return alcalins;
         if (colonne == 1)
             return alcalinoTerreux;
         if (colonne == colonnes - 2)
             return halogenes;
-        if (colonne == colonnes - 1)
-            return gazNobles;
-        if (colonne < 5 && ligne < 3)
+        if (colonne < 4 && ligne < 3)
             return std::nullopt; // the transition metals begin in the fourth period
         return QColor(Qt::white);
     };
-    p.setPen(Qt::NoPen);
-    for (int ligne = 0; ligne < 4; ++ligne)
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    for (int ligne = 0; ligne < lignes; ++ligne)
         for (int colonne = 0; colonne < colonnes; ++colonne)
             if (const auto c = couleur(ligne, colonne)) {
                 p.setBrush(*c);
-                p.drawRect(QRectF(1 + pas * colonne, 1 + pas * ligne, cote, cote));
+                p.drawRect(QRectF(marge + pas * colonne + 0.5, pas * ligne + 0.5, pas, pas));
             }
 }
 

@@ -37,7 +37,7 @@ IMAGE(portrait, 184, 219, portrait)
 
 namespace {
 
-IMAGE(mainPointee, 32, 32, main)
+IMAGE(imageMain, 32, 32, mainPointee)
 
 // The fingertip of the pointing hand.
 constexpr QPoint bout { 12, 1 };
@@ -47,7 +47,7 @@ constexpr QPoint bout { 12, 1 };
 QCursor curseurPointe()
 {
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return QCursor(mainPointee().pixmap(ratio), bout.x(), bout.y());
+    return QCursor(imageMain().pixmap(ratio), bout.x(), bout.y());
 }
 
 } // namespace
