@@ -17,15 +17,7 @@ namespace ui::dessins {
 namespace {
 
 // The table's own colours, so that each mode button shows what its mode paints.
-const QColor gaz { 100, 255, 255 };
-const QColor liquide { 100, 100, 255 };
-const QColor solide { 240, 240, 200 };
-const QColor metal { 200, 235, 255 };
-const QColor nonMetal { 255, 150, 100 };
-const QColor alcalins { 250, 210, 180 };
-const QColor alcalinoTerreux { 250, 180, 210 };
-const QColor halogenes { 100, 250, 180 };
-const QColor gazNobles { 100, 180, 250 };
+using namespace ui::teintes;
 
 const QColor contour { 60, 60, 60 };
 
