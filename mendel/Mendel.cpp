@@ -43,7 +43,7 @@ Mendel::Mendel(QWidget *parent)
     image1->move(disposition::image1);
 
     // "fermer" is created first so that it comes first in the tab order.
-    Command1 = new QPushButton(u"fermer"_s, this);
+    auto *Command1 = new QPushButton(u"fermer"_s, this);
     Command1->setObjectName(u"Command1"_s);
     Command1->setGeometry(disposition::command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QPlainTextEdit;
-class QPushButton;
 
 // A short page on Mendeleev, shown without blocking the main window.
 class Mendel : public QWidget
@@ -24,7 +23,6 @@ private:
     QMargins marges() const;
     void centre();
 
-    QPushButton *Command1 = nullptr;
     QPlainTextEdit *Text1 = nullptr;
     // The frame that the last centring allowed for.
     QMargins m_margesCentrees;

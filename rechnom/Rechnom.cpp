@@ -64,8 +64,8 @@ Rechnom::Rechnom(QWidget *principale)
     couleurs.setColor(QPalette::Base, ui::blanc);
     couleurs.setColor(QPalette::Text, ui::marine);
     Liste->setPalette(couleurs);
-    Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
-    Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
+    auto *Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
+    auto *Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
 
     // A double click and Enter in the list do what "&Afficher" does.
     connect(Liste, &ListeNoms::itemDoubleClicked, this, &Rechnom::Command1_Click);

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class ListeNoms;
-class QPushButton;
 
 // Search by name: the sorted list of the element names. Choosing a name
 // opens that element's card as a click on its box does, and closes the window.
@@ -29,6 +28,4 @@ private:
     void Command2_Click();
 
     ListeNoms *Liste = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
 };
