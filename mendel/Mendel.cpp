@@ -1,6 +1,117 @@
 #include "Mendel.h"
 
+#include "Couleurs.h"
+#include "Images.h"
+#include "Polices.h"
+#include "Portrait.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Where everything stands, in pixels of the client area.
+namespace disposition {
+constexpr QSize client { 582, 219 };
+constexpr QPoint image1 { 0, 0 };
+constexpr QRect text1 { 208, 8, 361, 169 };
+constexpr QRect command1 { 336, 184, 97, 25 };
+} // namespace disposition
+
+const QColor jaunePale { 255, 255, 230 };
+constexpr qreal pointsBouton = 8; // the button keeps the window's usual face
+
+} // namespace
+
 Mendel::Mendel(QWidget *parent)
-    : QDialog(parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    setWindowTitle(u"Dmitri Ivanovitch MENDELEÏEV"_s);
+    setFixedSize(disposition::client);
+    setFont(ui::police(ui::Face::MSSansSerif, pointsBouton));
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, jaunePale);
+    setPalette(fond);
+
+    auto *image1 = new Portrait(ui::images::portrait(), this);
+    image1->setObjectName(u"Image1"_s);
+    image1->move(disposition::image1);
+
+    // "fermer" is created first so that it comes first in the tab order.
+    auto *Command1 = new QPushButton(u"fermer"_s, this);
+    Command1->setObjectName(u"Command1"_s);
+    Command1->setGeometry(disposition::command1);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->setGeometry(disposition::text1);
+    Text1->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A page to read: the pupil may select and copy it, not alter it.
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette couleurs = Text1->palette();
+    couleurs.setColor(QPalette::Base, jaunePale);
+    couleurs.setColor(QPalette::Text, ui::marine);
+    Text1->setPalette(couleurs);
+
+    Form_Load();
+}
+
+void Mendel::Form_Load()
+{
+    const QChar finParagraphe = u'\n';
+    QString texte = u"Chimiste russe (1834 - 1907). Il est l'auteur de la classification périodique "_s;
+    texte += u"des éléments chimiques en 1869."_s + finParagraphe;
+    texte += u"Il ordonne les éléments en fonction de leur masse et construit un tableau dont les colonnes regroupent "
+             u"des éléments possédant des propriétés chimiques voisines, et dont les lignes rassemblent au contraire "
+             u"des éléments dont les propriétés évoluent fortement."_s
+        + finParagraphe + finParagraphe;
+    texte += u"Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme."_s;
+    Text1->setPlainText(texte);
+}
+
+QMargins Mendel::marges() const
+{
+    const QMargins propres = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (!propres.isNull() || !parentWidget())
+        return propres;
+    // Until the window manager has framed this window, the main window's
+    // frame is the best guess at its size.
+    const QWindow *principale = parentWidget()->window()->windowHandle();
+    return principale ? principale->frameMargins() : QMargins();
+}
+
+void Mendel::centre()
+{
+    const QScreen *ecran = parentWidget() ? parentWidget()->screen() : screen();
+    if (!ecran)
+        return;
+    m_margesCentrees = marges();
+    QRect cadre(QPoint(), disposition::client.grownBy(m_margesCentrees));
+    cadre.moveCenter(ecran->geometry().center());
+    // Placed by its client area: once the window exists, a move would take
+    // the frame that Qt knows of, which may still be none.
+    setGeometry(QRect(cadre.topLeft() + QPoint(m_margesCentrees.left(), m_margesCentrees.top()), disposition::client));
+}
+
+void Mendel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    centre();
+}
+
+void Mendel::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Centre again when the window manager's frame turns out to differ
+    // from the one allowed for, and only then.
+    if (marges() != m_margesCentrees)
+        centre();
 }

@@ -1,12 +1,29 @@
 #pragma once
 
-#include <QDialog>
+#include <QMargins>
+#include <QWidget>
+
+class QPlainTextEdit;
 
 // A short page on Mendeleev, shown without blocking the main window.
-class Mendel : public QDialog
+class Mendel : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Mendel(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void Form_Load();
+    // The frame around the client area, as far as it is known yet.
+    QMargins marges() const;
+    void centre();
+
+    QPlainTextEdit *Text1 = nullptr;
+    // The frame that the last centring allowed for.
+    QMargins m_margesCentrees;
 };

@@ -1,6 +1,123 @@
 #include "Rechnom.h"
 
-Rechnom::Rechnom(QWidget *principale)
-    : QDialog(principale)
+#include "Couleurs.h"
+#include "ListeNoms.h"
+#include "Module1.h"
+#include "Polices.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Where everything stands, in pixels of the client area.
+namespace disposition {
+constexpr QSize client { 196, 545 };
+constexpr QRect liste { 16, 16, 161, 452 };
+constexpr QRect command1 { 32, 512, 129, 25 };
+constexpr QRect command2 { 32, 480, 129, 25 };
+} // namespace disposition
+
+const QColor fond { 232, 213, 191 };
+const QColor faceAfficher { 255, 192, 128 };
+const QColor faceAnnuler { 255, 224, 192 };
+constexpr qreal pointsBoutons = 8; // the buttons keep the dialog's usual face
+
+void colore(QWidget *widget, QPalette::ColorRole role, const QColor &couleur)
 {
+    QPalette couleurs = widget->palette();
+    couleurs.setColor(role, couleur);
+    widget->setPalette(couleurs);
+}
+
+QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRect cadre, const QColor &face)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1StringView(nom));
+    b->setGeometry(cadre);
+    // Neither button is the dialog's default: Enter acts only in the list.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    colore(b, QPalette::Button, face);
+    return b;
+}
+
+} // namespace
+
+Rechnom::Rechnom(QWidget *principale)
+    : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(u"Recherche à partir du nom"_s);
+    setFixedSize(disposition::client);
+    setFont(ui::police(ui::Face::MSSansSerif, pointsBoutons));
+    setAutoFillBackground(true);
+    colore(this, QPalette::Window, fond);
+
+    // Created in the tab order.
+    Liste = new ListeNoms(this);
+    Liste->setObjectName(u"Liste"_s);
+    Liste->setGeometry(disposition::liste);
+    Liste->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    QPalette couleurs = Liste->palette();
+    couleurs.setColor(QPalette::Base, ui::blanc);
+    couleurs.setColor(QPalette::Text, ui::marine);
+    Liste->setPalette(couleurs);
+    auto *Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
+    auto *Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
+
+    // A double click and Enter in the list do what "&Afficher" does.
+    connect(Liste, &ListeNoms::itemDoubleClicked, this, &Rechnom::Command1_Click);
+    connect(Liste, &ListeNoms::toucheEntree, this, &Rechnom::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Rechnom::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Rechnom::Command2_Click);
+
+    Form_Load(principale);
+}
+
+void Rechnom::Form_Load(QWidget *principale)
+{
+    if (principale)
+        move(principale->window()->pos());
+    QStringList noms;
+    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z)
+        noms.append(Module1::nom(z));
+    Liste->addItems(ordreAlphabetique(noms));
+}
+
+void Rechnom::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: Escape leaves the window as it is.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Rechnom::Command1_Click()
+{
+    const QList<QListWidgetItem *> choix = Liste->selectedItems();
+    if (choix.isEmpty())
+        return;
+    // The list is sorted, so its rows say nothing of Z: the name is looked up.
+    const QString texte = choix.front()->text();
+    int trouve = 0;
+    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+        if (texte == Module1::nom(z))
+            trouve = z;
+    }
+    if (trouve == 0)
+        return;
+    Module1::numero = qint16(trouve);
+    // Returns once the card has been closed; the card has closed this
+    // window when it opened, so the close below only makes sure of it.
+    Q_EMIT elementChoisi(trouve);
+    close();
+}
+
+void Rechnom::Command2_Click()
+{
+    close();
 }

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
-// Search by name: the sorted list of the element names.
+class ListeNoms;
+
+// Search by name: the sorted list of the element names. Choosing a name
+// opens that element's card as a click on its box does, and closes the window.
 class Rechnom : public QDialog
 {
     Q_OBJECT
@@ -15,4 +18,14 @@ Q_SIGNALS:
     // The pupil chose element z: the main window shows it in its key box and
     // opens its card, and returns when the card is closed.
     void elementChoisi(int z);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Form_Load(QWidget *principale);
+    void Command1_Click();
+    void Command2_Click();
+
+    ListeNoms *Liste = nullptr;
 };

@@ -1,0 +1,19 @@
+#include "Portrait.h"
+
+#include "Image.h"
+
+#include <QPainter>
+
+Portrait::Portrait(const ui::Image &image, QWidget *parent)
+    : QWidget(parent)
+    , m_image(image)
+{
+    setFixedSize(image.taille());
+}
+
+void Portrait::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    // The copy at this ratio is made once and kept by the picture.
+    peintre.drawPixmap(0, 0, m_image.pixmap(devicePixelRatioF()));
+}
