@@ -68,9 +68,10 @@ QByteArray encodePdf(QSize taille, const DessinImage &dessin)
 {
     QByteArray octets;
     QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
+    tampon.open(QIODevice::WriteOnly); // the PDF writer, unlike the others, opens nothing itself
     QPdfWriter ecrivain(&tampon);
     ecrivain.setResolution(pixelsParPouce);
+    // A page measures whole points: the nearest to the picture's size.
     const QPageSize page(
         QSizeF(taille) * pointsParPouce / pixelsParPouce, QPageSize::Point, QString(), QPageSize::ExactMatch);
     ecrivain.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
