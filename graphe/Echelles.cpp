@@ -5,6 +5,8 @@
 #include "Isotopes.h"
 #include "Module1.h"
 
+#include <QStringList>
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,6 +27,25 @@ QString entier(int v)
 QString nanometres(int v)
 {
     return ui::nombreDecimales(v / milliemesParNanometre, 2, 2, ui::localeNombres());
+}
+
+// The graphs with one value per element read it alone.
+QString lectureNanometres(const QList<double> &valeurs)
+{
+    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres()) + u" nm"_s;
+}
+
+QString lectureDegres(const QList<double> &valeurs)
+{
+    return ui::nombreGroupe(valeurs.first()) + u" °C"_s;
+}
+
+QString lectureNombresDeMasse(const QList<double> &valeurs)
+{
+    QStringList nombres;
+    for (double a : valeurs)
+        nombres.append(QString::number(a));
+    return u"A = "_s + nombres.join(u", "_s);
 }
 
 QList<double> nombresDeMasse(int z)
@@ -68,48 +89,56 @@ const Echelle *echelle(int choixgraphe)
         {
             .titre = u"Nombre de nucléons (A) en fonction du numéro atomique (Z)"_s,
             .titreAxe = u"Nombre de nucléons (A)"_s,
+            .fichier = u"graphe-nucleons"_s,
             .pixels = 2,
             .unites = 1,
             .mineures = { 1, 240, 1 },
             .majeures = { 10, 240, 10 },
             .etiquette = entier,
             .valeurs = nombresDeMasse,
+            .lecture = lectureNombresDeMasse,
             .relie = false,
             .droiteDeReference = true,
         },
         {
             .titre = u"Rayon atomique en fonction du numéro atomique (Z)"_s,
             .titreAxe = u"Rayon atomique (nm)"_s,
+            .fichier = u"graphe-rayon"_s,
             .pixels = 3,
             .unites = 2,
             .mineures = { 2, 300, 2 },
             .majeures = { 10, 300, 10 },
             .etiquette = nanometres,
             .valeurs = rayon,
+            .lecture = lectureNanometres,
             .relie = true,
             .droiteDeReference = false,
         },
         {
             .titre = u"Température de fusion en fonction du numéro atomique (Z)"_s,
             .titreAxe = u"Température de fusion (°C)"_s,
+            .fichier = u"graphe-fusion"_s,
             .pixels = 1,
             .unites = 10,
             .mineures = { -260, 4000, 20 },
             .majeures = { -200, 4000, 200 },
             .etiquette = entier,
             .valeurs = tfus,
+            .lecture = lectureDegres,
             .relie = true,
             .droiteDeReference = false,
         },
         {
             .titre = u"Température d'ébullition en fonction du numéro atomique (Z)"_s,
             .titreAxe = u"Température d'ébullition (°C)"_s,
+            .fichier = u"graphe-ebullition"_s,
             .pixels = 1,
             .unites = 15,
             .mineures = { -270, 6000, 30 },
             .majeures = { 0, 6000, 300 },
             .etiquette = entier,
             .valeurs = tebul,
+            .lecture = lectureDegres,
             .relie = true,
             .droiteDeReference = false,
         },

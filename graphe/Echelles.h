@@ -17,6 +17,7 @@ struct Graduations {
 struct Echelle {
     QString titre; // the window caption
     QString titreAxe; // written at the top of the vertical axis
+    QString fichier; // the name proposed for an image of the graph
     // The vertical scale: `pixels` pixels for every `unites` of value, kept
     // as a ratio so that a value halfway between two pixels stays exact.
     int pixels;
@@ -26,6 +27,8 @@ struct Echelle {
     QString (*etiquette)(int v);
     // The element's values in the graph's unit; none when it has no value.
     QList<double> (*valeurs)(int z);
+    // The values of an element in words, with their unit: «1 535 °C».
+    QString (*lecture)(const QList<double> &valeurs);
     // One value per element joined by a line, or isolated points.
     bool relie;
     // The reference line A = 2 Z of the isotope graph.

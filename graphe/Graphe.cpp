@@ -1,13 +1,18 @@
 #include "Graphe.h"
 
+#include "ActionsImage.h"
 #include "Couleurs.h"
 #include "DispositionGraphe.h"
+#include "Echelles.h"
 #include "Formats.h"
+#include "Lecture.h"
 #include "Module1.h"
 #include "Tracegraphe.h"
 #include "VueRetenue.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 namespace d = dispositionGraphe;
@@ -53,6 +58,7 @@ Graphe::Graphe(QWidget *principale)
     , vue(new ui::VueRetenue(principale ? principale->size() : d::client, this))
     , Line1(guide("Line1", this))
     , Line2(guide("Line2", this))
+    , actionsImage(new ui::ActionsImage(this, [this] { return image(); }))
 {
     setObjectName(u"graphe"_s);
     setWindowTitle(u"Graphes"_s);
@@ -73,7 +79,8 @@ Graphe::Graphe(QWidget *principale)
 
 void Graphe::Form_Load()
 {
-    const Trace trace = tracegraphe(vue->surface(), Module1::choixgraphe);
+    choixTrace = Module1::choixgraphe;
+    const Trace trace = tracegraphe(vue->surface(), choixTrace);
     yorigine = trace.yorigine;
     if (!trace.titre.isEmpty())
         setWindowTitle(trace.titre);
@@ -84,6 +91,11 @@ void Graphe::mouseMoveEvent(QMouseEvent *event)
     Form_MouseMove(event->position().x(), event->position().y());
 }
 
+void Graphe::contextMenuEvent(QContextMenuEvent *event)
+{
+    actionsImage->montreMenu(event->globalPos());
+}
+
 void Graphe::Form_MouseMove(double x, double y)
 {
     const bool dansLaZone
@@ -92,6 +104,7 @@ void Graphe::Form_MouseMove(double x, double y)
         Line1->hide();
         Line2->hide();
         unsetCursor();
+        QToolTip::hideText();
         return;
     }
     setCursor(Qt::CrossCursor);
@@ -99,4 +112,22 @@ void Graphe::Form_MouseMove(double x, double y)
     Line2->setGeometry(ligneEntre(pixel(x, y), pixel(x, yorigine)));
     Line1->show();
     Line2->show();
+    // Given the pointer itself, the tool-tip settles just below and right of it.
+    QToolTip::showText(mapToGlobal(pixel(x, y)), lecture::lectureGraphe(choixTrace, lecture::zProche(x)), this);
+}
+
+ui::ImageAExporter Graphe::image() const
+{
+    const echelles::Echelle *echelle = echelles::echelle(choixTrace);
+    const int choix = choixTrace;
+    const QSize taille = vue->size();
+    return {
+        .taille = taille,
+        .dessin =
+            [choix, taille](QPainter &peintre) {
+                ui::Surface surface(peintre, taille);
+                tracegraphe(surface, choix);
+            },
+        .nom = echelle ? echelle->fichier : u"graphe"_s,
+    };
 }

@@ -3,12 +3,16 @@
 #include <QDialog>
 
 namespace ui {
+class ActionsImage;
+struct ImageAExporter;
 class VueRetenue;
-}
+} // namespace ui
 
 // The graph of one property against Z, chosen by `Module1::choixgraphe`,
 // drawn once when the window is created. Moving the pointer over the plot
-// area joins it to both axes with two guide lines.
+// area joins it to both axes with two guide lines and names, in a tool-tip,
+// the nearest element and its value. Ctrl+C or a right-click exports the
+// graph as an image.
 class Graphe : public QDialog
 {
     Q_OBJECT
@@ -19,16 +23,21 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void Form_Load();
     // The pointer at (x, y) in the client area.
     void Form_MouseMove(double x, double y);
+    // The graph drawn again at its size, without the guides.
+    ui::ImageAExporter image() const;
 
     ui::VueRetenue *vue;
     // The guides, drawn over the graph and never into it: `Line1` from the
     // vertical axis to the pointer, `Line2` from the pointer to the Z axis.
     QWidget *Line1;
     QWidget *Line2;
+    ui::ActionsImage *actionsImage;
+    int choixTrace = 0; // the graph drawn
     int yorigine = 0;
 };

@@ -1,12 +1,19 @@
 #include "DispositionGraphe.h"
+#include "Echelles.h"
 #include "Formats.h"
 #include "Graphe.h"
+#include "Lecture.h"
 #include "Module1.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
 #include "VueRetenue.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -464,6 +471,140 @@ private Q_SLOTS:
         QTest::mouseMove(&graphe, pointeur);
         QVERIFY(ligne1->isHidden() && ligne2->isHidden());
         QCOMPARE(graphe.cursor().shape(), Qt::ArrowCursor);
+    }
+    void ctrlCCopiesTheGraphDrawnAgainAtTwiceItsSize_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QPoint>("pointDeDonnee");
+        QTest::newRow("isotopes") << 1 << QPoint(380, 272);
+        QTest::newRow("melting") << 3 << QPoint(92, 487);
+    }
+
+    void ctrlCCopiesTheGraphDrawnAgainAtTwiceItsSize()
+    {
+        QFETCH(int, choix);
+        QFETCH(QPoint, pointDeDonnee);
+        Module1::choixgraphe = qint16(choix);
+        Graphe graphe(nullptr);
+        graphe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+        auto *vue = graphe.findChild<ui::VueRetenue *>();
+        const QImage avant = vue->surface().image();
+        // The guides show while the copy is made.
+        const QPoint pointeur(400, 100);
+        QTest::mouseMove(&graphe, QPoint(5, 5)); // the pointer may already stand there
+        QTest::mouseMove(&graphe, pointeur);
+        QVERIFY(graphe.findChild<QWidget *>(u"Line1"_s)->isVisible());
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(&graphe, QKeySequence::Copy);
+        const QImage copie = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+
+        // The graph drawn at twice the density, pixel for pixel.
+        ui::Surface dense(client, 2.0);
+        tracegraphe(dense, choix);
+        QCOMPARE(copie.size(), client * 2);
+        QCOMPARE(copie, dense.image().convertToFormat(QImage::Format_RGB32));
+        const int yorigine = echelles::yorigine(choix);
+        QCOMPARE(copie.pixelColor(2 * 400, 2 * yorigine), ui::noir);
+        QCOMPARE(copie.pixelColor(2 * 400, 2 * yorigine + 2), ui::blanc);
+        // The data point, or the smoothed line through it, at its device pixel.
+        const QColor couleur = copie.pixelColor(pointDeDonnee * 2);
+        QVERIFY2(couleur.blue() == 255 && couleur.red() < 8 && couleur.green() < 8, qPrintable(couleur.name()));
+        // Without the guides.
+        QCOMPARE(copie.pixelColor(2 * pointeur.x(), 2 * (pointeur.y() + 10)), ui::blanc);
+        QCOMPARE(copie.pixelColor(2 * (pointeur.x() - 10), 2 * pointeur.y()), ui::blanc);
+        QCOMPARE(vue->surface().image(), avant);
+    }
+
+    void aRightClickOnTheGraphOffersToCopyOrSave()
+    {
+        Module1::choixgraphe = 2;
+        Graphe graphe(nullptr);
+        graphe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+        QVERIFY(!graphe.findChild<QMenu *>()->isVisible());
+        QTest::mouseClick(graphe.windowHandle(), Qt::RightButton, {}, QPoint(300, 300));
+        auto *menu = graphe.findChild<QMenu *>();
+        QTRY_VERIFY(menu->isVisible());
+        QStringList textes;
+        for (const QAction *action : menu->actions())
+            textes.append(action->text());
+        QCOMPARE(textes, (QStringList { u"Copier l'image"_s, u"Enregistrer l'image\u2026"_s }));
+
+        QGuiApplication::clipboard()->clear();
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), client * 2);
+    }
+
+    void theReadOutNamesTheElementAndItsValue_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("oxygen's isotopes") << 1 << 8 << u"oxygène (Z = 8) : A = 16, 17, 18"_s;
+        QTest::newRow("tin's eight isotopes")
+            << 1 << 50 << u"étain (Z = 50) : A = 112, 116, 117, 118, 119, 120, 122, 124"_s;
+        QTest::newRow("technetium, no isotope") << 1 << 43 << u"technétium (Z = 43) : pas de valeur"_s;
+        QTest::newRow("iron's radius") << 2 << 26 << u"fer (Z = 26) : 0,117 nm"_s;
+        QTest::newRow("arsenic's radius, three decimals") << 2 << 33 << u"arsenic (Z = 33) : 0,120 nm"_s;
+        QTest::newRow("francium, no radius") << 2 << 87 << u"francium (Z = 87) : pas de valeur"_s;
+        QTest::newRow("iron melts") << 3 << 26 << u"fer (Z = 26) : 1 535 °C"_s;
+        QTest::newRow("hydrogen melts below zero") << 3 << 1 << u"hydrogène (Z = 1) : -259 °C"_s;
+        QTest::newRow("berkelium, no melting point") << 3 << 97 << u"berkélium (Z = 97) : pas de valeur"_s;
+        QTest::newRow("tungsten boils") << 4 << 74 << u"tungstène (Z = 74) : 5 930 °C"_s;
+        QTest::newRow("arsenic, no boiling point") << 4 << 33 << u"arsenic (Z = 33) : pas de valeur"_s;
+        QTest::newRow("no graph") << 5 << 26 << QString();
+    }
+
+    void theReadOutNamesTheElementAndItsValue()
+    {
+        QFETCH(int, choix);
+        QFETCH(int, z);
+        QFETCH(QString, texte);
+        QCOMPARE(lecture::lectureGraphe(choix, z), texte);
+    }
+
+    void theReadOutTakesTheElementNearestThePointer_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("z");
+        QTest::newRow("the vertical axis") << 80.0 << 1;
+        QTest::newRow("hydrogen") << 86.0 << 1;
+        QTest::newRow("halfway to helium") << 89.0 << 2;
+        QTest::newRow("halfway to lithium, to even") << 95.0 << 2;
+        QTest::newRow("iron") << 236.0 << 26;
+        QTest::newRow("just before iron's right half") << 238.9 << 26;
+        QTest::newRow("lawrencium") << 698.0 << 103;
+        QTest::newRow("the right edge of the plot area") << 720.0 << 103;
+    }
+
+    void theReadOutTakesTheElementNearestThePointer()
+    {
+        QFETCH(double, x);
+        QFETCH(int, z);
+        QCOMPARE(lecture::zProche(x), z);
+    }
+
+    void aToolTipFollowsThePointerInsideThePlotArea()
+    {
+        Module1::choixgraphe = 3;
+        Graphe graphe(nullptr);
+        graphe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+        QVERIFY(!QToolTip::isVisible());
+
+        QTest::mouseMove(&graphe, QPoint(xDeZ(26), 300));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"fer (Z = 26) : 1 535 °C"_s);
+        QTest::mouseMove(&graphe, QPoint(xDeZ(97) + 1, 500));
+        QCOMPARE(QToolTip::text(), u"berkélium (Z = 97) : pas de valeur"_s);
+        QVERIFY(graphe.findChild<QWidget *>(u"Line2"_s)->isVisible());
+
+        QTest::mouseMove(&graphe, QPoint(730, 460));
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QVERIFY(graphe.findChild<QWidget *>(u"Line2"_s)->isHidden());
     }
 };
 

@@ -1,0 +1,32 @@
+#include "Lecture.h"
+
+#include "DispositionGraphe.h"
+#include "Echelles.h"
+#include "Formats.h"
+#include "Module1.h"
+
+#include <QList>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lecture {
+
+int zProche(double x)
+{
+    const int z = ui::arrondi((x - dispositionGraphe::xAxeVertical) / dispositionGraphe::pasZ);
+    return std::clamp(z, Module1::premierElement, Module1::dernierElement);
+}
+
+QString lectureGraphe(int choixgraphe, int z)
+{
+    const echelles::Echelle *echelle = echelles::echelle(choixgraphe);
+    if (!echelle)
+        return QString();
+    const QList<double> valeurs = echelle->valeurs(z);
+    const QString valeur = valeurs.isEmpty() ? u"pas de valeur"_s : echelle->lecture(valeurs);
+    return u"%1 (Z = %2) : %3"_s.arg(Module1::nom(z), QString::number(z), valeur);
+}
+
+} // namespace lecture

@@ -1,0 +1,106 @@
+#include "ActionsImage.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+const QString titreEnregistrement = u"Enregistrer l'image"_s;
+
+// Where the next dialog opens: the folder of the last image saved during the
+// run, the user's pictures at first.
+QString &dossierDesImages()
+{
+    static QString dossier = [] {
+        const QString images = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        return QDir(images).exists() ? images : QDir::homePath();
+    }();
+    return dossier;
+}
+
+} // namespace
+
+QStringList filtresImage()
+{
+    return { u"Image PNG (*.png)"_s, u"Image SVG (*.svg)"_s, u"Document PDF (*.pdf)"_s };
+}
+
+QString avecExtension(const QString &nom, FormatImage format)
+{
+    if (formatDuFichier(nom))
+        return nom;
+    return nom + u'.' + extension(format);
+}
+
+ActionsImage::ActionsImage(QWidget *fenetre, Source source)
+    : QObject(fenetre)
+    , m_fenetre(fenetre)
+    , m_source(std::move(source))
+    , m_copier(new QAction(u"Copier l'image"_s, fenetre))
+    , m_enregistrer(new QAction(u"Enregistrer l'image\u2026"_s, fenetre))
+    , m_menu(new QMenu(fenetre))
+{
+    m_copier->setShortcut(QKeySequence::Copy);
+    fenetre->addAction(m_copier);
+    connect(m_copier, &QAction::triggered, this, &ActionsImage::copie);
+    connect(m_enregistrer, &QAction::triggered, this, &ActionsImage::enregistre);
+    m_menu->addAction(m_copier);
+    m_menu->addAction(m_enregistrer);
+}
+
+void ActionsImage::montreMenu(const QPoint &global)
+{
+    m_menu->popup(global);
+}
+
+void ActionsImage::copie()
+{
+    const ImageAExporter image = m_source();
+    copieImage(image.taille, image.dessin);
+}
+
+void ActionsImage::enregistre()
+{
+    const ImageAExporter image = m_source();
+    const QStringList filtres = filtresImage();
+    const QString propose = QDir(dossierDesImages()).filePath(image.nom + u'.' + extension(FormatImage::Png));
+    QString filtre;
+    const QString choisi
+        = QFileDialog::getSaveFileName(m_fenetre, titreEnregistrement, propose, filtres.join(u";;"_s), &filtre);
+    if (choisi.isEmpty())
+        return;
+
+    const FormatImage format = FormatImage(qMax(0, int(filtres.indexOf(filtre))));
+    const QString chemin = avecExtension(choisi, format);
+    // The dialog asked about the name as typed, not about the completed one.
+    if (chemin != choisi && !confirmeRemplacement(chemin))
+        return;
+
+    if (const std::optional<QString> raison = enregistreImage(chemin, image.taille, image.dessin)) {
+        QMessageBox::warning(m_fenetre, titreEnregistrement,
+            u"L'image n'a pas pu être enregistrée dans le fichier « %1 » :\n%2"_s.arg(
+                QDir::toNativeSeparators(chemin), *raison));
+        return;
+    }
+    dossierDesImages() = QFileInfo(chemin).absolutePath();
+}
+
+bool ActionsImage::confirmeRemplacement(const QString &chemin)
+{
+    if (!QFileInfo::exists(chemin))
+        return true;
+    return QMessageBox::question(m_fenetre, titreEnregistrement,
+               u"Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?"_s.arg(QDir::toNativeSeparators(chemin)))
+        == QMessageBox::Yes;
+}
+
+} // namespace ui
