@@ -44,7 +44,7 @@ QList<Isotope> litIsotopes(const QString &composition)
         const auto abondance = litNombre(reste.sliced(etoile1 + 1, etoile2 - etoile1 - 1));
         if (!masse || !abondance || *masse > std::numeric_limits<qint16>::max())
             break;
-        isotopes.append({qint16(std::nearbyint(*masse)), *abondance});
+        isotopes.append({ qint16(std::nearbyint(*masse)), *abondance });
         reste = reste.sliced(etoile2 + 1);
     }
     return isotopes;

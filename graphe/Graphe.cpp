@@ -1,6 +1,102 @@
 #include "Graphe.h"
 
-Graphe::Graphe(QWidget *principale)
-    : QDialog(principale)
+#include "Couleurs.h"
+#include "DispositionGraphe.h"
+#include "Formats.h"
+#include "Module1.h"
+#include "Tracegraphe.h"
+#include "VueRetenue.h"
+
+#include <QMouseEvent>
+
+using namespace Qt::Literals::StringLiterals;
+namespace d = dispositionGraphe;
+
+namespace {
+
+// A fixed border with a title and a close button only.
+constexpr Qt::WindowFlags bordureFixe = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// The guides' pen is the implementer's: a black hairline, like a line control's default.
+const QColor couleurGuides = ui::noir;
+
+QWidget *guide(const char *nom, QWidget *parent)
 {
+    auto *ligne = new QWidget(parent);
+    ligne->setObjectName(QLatin1StringView(nom));
+    ligne->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ligne->setAutoFillBackground(true);
+    QPalette couleurs = ligne->palette();
+    couleurs.setColor(QPalette::Window, couleurGuides);
+    ligne->setPalette(couleurs);
+    ligne->hide();
+    return ligne;
+}
+
+QPoint pixel(double x, double y)
+{
+    return QPoint(ui::arrondi(x), ui::arrondi(y));
+}
+
+// The pixels of a line from one end to the other, both ends included, in
+// whichever order they come (QRect::normalized() would drop the ends).
+QRect ligneEntre(QPoint a, QPoint b)
+{
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+}
+
+} // namespace
+
+Graphe::Graphe(QWidget *principale)
+    : QDialog(principale, bordureFixe)
+    , vue(new ui::VueRetenue(principale ? principale->size() : d::client, this))
+    , Line1(guide("Line1", this))
+    , Line2(guide("Line2", this))
+{
+    setObjectName(u"graphe"_s);
+    setWindowTitle(u"Graphes"_s);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, ui::blanc);
+    setPalette(fond);
+    setFixedSize(vue->size());
+    if (principale)
+        move(principale->pos());
+
+    // The picture lets the pointer through to the window, which reads it.
+    vue->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMouseTracking(true);
+
+    connect(vue, &ui::VueRetenue::aRedessiner, this, &Graphe::Form_Load);
+    Form_Load();
+}
+
+void Graphe::Form_Load()
+{
+    const Trace trace = tracegraphe(vue->surface(), Module1::choixgraphe);
+    yorigine = trace.yorigine;
+    if (!trace.titre.isEmpty())
+        setWindowTitle(trace.titre);
+}
+
+void Graphe::mouseMoveEvent(QMouseEvent *event)
+{
+    Form_MouseMove(event->position().x(), event->position().y());
+}
+
+void Graphe::Form_MouseMove(double x, double y)
+{
+    const bool dansLaZone
+        = x >= d::gaucheZoneTrace && x <= d::droiteZoneTrace && y >= d::hautZoneTrace && y <= d::basZoneTrace;
+    if (!dansLaZone) {
+        Line1->hide();
+        Line2->hide();
+        unsetCursor();
+        return;
+    }
+    setCursor(Qt::CrossCursor);
+    Line1->setGeometry(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)));
+    Line2->setGeometry(ligneEntre(pixel(x, y), pixel(x, yorigine)));
+    Line1->show();
+    Line2->show();
 }

@@ -3,8 +3,41 @@
 #include "Couleurs.h"
 #include "Disposition.h"
 
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// A box is a button to assistive technologies: its name is its tool-tip and
+// pressing it opens the card, as a click does.
+class CaseAccessible : public QAccessibleWidget
+{
+public:
+    explicit CaseAccessible(CaseElement *boite)
+        : QAccessibleWidget(boite, QAccessible::Button)
+    { }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            auto *boite = static_cast<CaseElement *>(widget());
+            Q_EMIT boite->clic(boite->z());
+        }
+    }
+};
+
+QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1StringView("CaseElement") && objet && objet->isWidgetType())
+        return new CaseAccessible(static_cast<CaseElement *>(objet));
+    return nullptr;
+}
+
+} // namespace
 
 CaseElement::CaseElement(int z, QWidget *parent)
     : QWidget(parent)
@@ -13,6 +46,11 @@ CaseElement::CaseElement(int z, QWidget *parent)
     setFixedSize(disposition::tailleCase);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The table is one stop of the tab order: only the box that has, or
+    // last had, the focus takes it; the main window moves it with the arrows.
+    setFocusPolicy(Qt::NoFocus);
+    static const bool fabriqueInstallee = (QAccessible::installFactory(fabriqueAccessible), true);
+    Q_UNUSED(fabriqueInstallee);
 }
 
 void CaseElement::setImage(const QPixmap &image)
@@ -47,4 +85,33 @@ void CaseElement::mouseReleaseEvent(QMouseEvent *event)
     m_enfonce = false;
     if (lache)
         Q_EMIT clic(m_z);
+}
+
+void CaseElement::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Q_EMIT touche(m_z, Qt::Key(event->key()));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CaseElement::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    Q_EMIT focusChange(m_z, true, event->reason());
+}
+
+void CaseElement::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    Q_EMIT focusChange(m_z, false, event->reason());
 }

@@ -19,12 +19,19 @@ public:
 Q_SIGNALS:
     void survol(int z);
     void clic(int z);
+    // Keyboard use: an arrow, Enter or Space pressed on the box, and the box
+    // taking or losing the focus.
+    void touche(int z, Qt::Key touche);
+    void focusChange(int z, bool focalise, Qt::FocusReason raison);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     int m_z;

@@ -58,8 +58,12 @@ void dessineSphere(ui::Surface &dessine, int z)
         float rayon;
     };
     static const Couche couches[] = {
-        {{80, 120, 175}, 0, 55},  {{100, 140, 195}, 5, 45},  {{115, 155, 210}, 10, 35},
-        {{130, 170, 225}, 13, 28}, {{145, 185, 240}, 15, 21}, {{160, 200, 255}, 17, 15},
+        { { 80, 120, 175 }, 0, 55 },
+        { { 100, 140, 195 }, 5, 45 },
+        { { 115, 155, 210 }, 10, 35 },
+        { { 130, 170, 225 }, 13, 28 },
+        { { 145, 185, 240 }, 15, 21 },
+        { { 160, 200, 255 }, 17, 15 },
     };
     const float r = Module1::rayon(z);
     const QPointF centre(19, 20);
@@ -82,17 +86,17 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
     dessine.efface();
     switch (mode) {
     case modeMetaux:
-        dessine.boitePleine({0, 0}, {41, 49}, fondMetaux(z));
+        dessine.boitePleine({ 0, 0 }, { 41, 49 }, fondMetaux(z));
         break;
     case modeEtatPhysique:
-        dessine.boitePleine({0, 0}, {41, 49}, fondEtat(z));
+        dessine.boitePleine({ 0, 0 }, { 41, 49 }, fondEtat(z));
         break;
     case modeRadioactifs:
         if (estRadioactif(z))
-            dessine.peint({20, 1}, ui::images::radioactivite());
+            dessine.peint({ 20, 1 }, ui::images::radioactivite());
         break;
     case modeFamilles:
-        dessine.boitePleine({0, 0}, {41, 49}, fondFamille(z));
+        dessine.boitePleine({ 0, 0 }, { 41, 49 }, fondFamille(z));
         break;
     case modeRayonAtomique:
         dessineSphere(dessine, z);
@@ -105,14 +109,14 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
     dessine.setTaille(7);
     dessine.setGras(false);
     dessine.setCouleurTexte(ui::noir);
-    dessine.setPosition({0, 0});
+    dessine.setPosition({ 0, 0 });
     dessine.ecrit(ui::nombreSigne(z));
 
     dessine.setTaille(12);
     dessine.setGras(true);
     dessine.setCouleurTexte(ui::marine);
     const QString &symbole = Module1::symbole(z);
-    dessine.setPosition({qreal(ui::arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14});
+    dessine.setPosition({ qreal(ui::arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
     if (mode != modeRayonAtomique)
         dessine.ecrit(symbole);
 
@@ -123,7 +127,7 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
     const QString &nom = Module1::nom(z);
     const qreal largeurNom = dessine.largeurTexte(nom);
     // A name wider than the box starts at its left edge and is cut at the right.
-    dessine.setPosition({largeurCanevas > largeurNom ? (largeurCanevas - largeurNom) / 2 : 0, 36});
+    dessine.setPosition({ largeurCanevas > largeurNom ? (largeurCanevas - largeurNom) / 2 : 0, 36 });
     dessine.ecrit(nom);
 }
 
@@ -165,25 +169,27 @@ void dessineLegende(ui::Surface &legende, int mode)
 
     switch (mode) {
     case modeMetaux:
-        echantillonsEncadres(legende, {{{10, 10}, {25, 25}, teintes::metal, u"métaux"_s, {35, 10}},
-                                       {{10, 35}, {25, 50}, teintes::nonMetal, u"non métaux"_s, {35, 35}}});
+        echantillonsEncadres(legende,
+            { { { 10, 10 }, { 25, 25 }, teintes::metal, u"métaux"_s, { 35, 10 } },
+                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, u"non métaux"_s, { 35, 35 } } });
         break;
     case modeEtatPhysique:
-        echantillonsEncadres(legende, {{{10, 3}, {25, 18}, teintes::gaz, u"gaz"_s, {35, 3}},
-                                       {{10, 22}, {25, 37}, teintes::liquide, u"liquide"_s, {35, 22}},
-                                       {{10, 41}, {25, 56}, teintes::solide, u"solide"_s, {35, 41}}});
+        echantillonsEncadres(legende,
+            { { { 10, 3 }, { 25, 18 }, teintes::gaz, u"gaz"_s, { 35, 3 } },
+                { { 10, 22 }, { 25, 37 }, teintes::liquide, u"liquide"_s, { 35, 22 } },
+                { { 10, 41 }, { 25, 56 }, teintes::solide, u"solide"_s, { 35, 41 } } });
         break;
     case modeRadioactifs:
         // The trefoil is a separate picture laid over the box, not drawn in it.
-        ecritA(legende, {35, 15}, u"élément"_s);
-        ecritA(legende, {35, 30}, u"radioactif"_s);
+        ecritA(legende, { 35, 15 }, u"élément"_s);
+        ecritA(legende, { 35, 30 }, u"radioactif"_s);
         break;
     case modeFamilles: {
         const Echantillon familles[] = {
-            {{5, 3}, {15, 13}, teintes::alcalins, u"alcalins"_s, {20, 1}},
-            {{5, 18}, {15, 28}, teintes::alcalinoTerreux, u"alcalino-terreux"_s, {20, 16}},
-            {{5, 32}, {15, 43}, teintes::halogenes, u"halogènes"_s, {20, 31}},
-            {{5, 48}, {15, 58}, teintes::gazNobles, u"gaz nobles"_s, {20, 46}},
+            { { 5, 3 }, { 15, 13 }, teintes::alcalins, u"alcalins"_s, { 20, 1 } },
+            { { 5, 18 }, { 15, 28 }, teintes::alcalinoTerreux, u"alcalino-terreux"_s, { 20, 16 } },
+            { { 5, 32 }, { 15, 43 }, teintes::halogenes, u"halogènes"_s, { 20, 31 } },
+            { { 5, 48 }, { 15, 58 }, teintes::gazNobles, u"gaz nobles"_s, { 20, 46 } },
         };
         for (const Echantillon &e : familles)
             legende.boitePleine(e.coin1, e.coin2, e.couleur);
@@ -195,15 +201,15 @@ void dessineLegende(ui::Surface &legende, int mode)
     case modeRayonAtomique:
         legende.setRemplissagePlein(true);
         legende.setCouleurRemplissage(ui::palette(9));
-        legende.cercle({23, 37}, 6, ui::palette(0));
+        legende.cercle({ 23, 37 }, 6, ui::palette(0));
         legende.setCouleurRemplissage(ui::palette(15));
-        legende.cercle({21, 35}, 1, ui::palette(11));
+        legende.cercle({ 21, 35 }, 1, ui::palette(11));
         legende.setRemplissagePlein(false);
-        legende.ligne({40, 37}, {46, 37}, ui::palette(0));
-        legende.ligne({40, 36}, {40, 39}, ui::palette(0));
-        legende.ligne({46, 36}, {46, 39}, ui::palette(0));
-        ecritA(legende, {12, 2}, u"rayon atomique"_s);
-        ecritA(legende, {54, 29}, u"0,1 nm"_s);
+        legende.ligne({ 40, 37 }, { 46, 37 }, ui::palette(0));
+        legende.ligne({ 40, 36 }, { 40, 39 }, ui::palette(0));
+        legende.ligne({ 46, 36 }, { 46, 39 }, ui::palette(0));
+        ecritA(legende, { 12, 2 }, u"rayon atomique"_s);
+        ecritA(legende, { 54, 29 }, u"0,1 nm"_s);
         break;
     default:
         break;

@@ -18,15 +18,15 @@ enum Mode {
 
 // The colours that the boxes take in the tinted modes; the legend shows the same.
 namespace teintes {
-inline const QColor metal{200, 235, 255};
-inline const QColor nonMetal{255, 150, 100};
-inline const QColor solide{240, 240, 200};
-inline const QColor gaz{100, 255, 255};
-inline const QColor liquide{100, 100, 255};
-inline const QColor alcalins{250, 210, 180};
-inline const QColor alcalinoTerreux{250, 180, 210};
-inline const QColor halogenes{100, 250, 180};
-inline const QColor gazNobles{100, 180, 250};
+inline const QColor metal { 200, 235, 255 };
+inline const QColor nonMetal { 255, 150, 100 };
+inline const QColor solide { 240, 240, 200 };
+inline const QColor gaz { 100, 255, 255 };
+inline const QColor liquide { 100, 100, 255 };
+inline const QColor alcalins { 250, 210, 180 };
+inline const QColor alcalinoTerreux { 250, 180, 210 };
+inline const QColor halogenes { 100, 250, 180 };
+inline const QColor gazNobles { 100, 180, 250 };
 } // namespace teintes
 
 // Draws the picture of element z in the given mode on the 41 x 49 canvas:

@@ -7,38 +7,38 @@
 // Where everything stands in the main window, in pixels of its client area.
 namespace disposition {
 
-inline constexpr QSize client{801, 542};
-inline constexpr QSize tailleCase{41, 49};
+inline constexpr QSize client { 801, 542 };
+inline constexpr QSize tailleCase { 41, 49 };
 
 // The top row.
-inline constexpr QRect listenom{0, 0, 65, 41};
-inline constexpr QRect check1{64, 0, 89, 41};
-inline constexpr QRect check2{152, 0, 73, 41};
-inline constexpr QRect check5{224, 0, 73, 41};
-inline constexpr QRect check3{296, 0, 89, 41};
-inline constexpr QRect check4{384, 0, 89, 41};
-inline constexpr QRect command3{472, 0, 65, 41};
-inline constexpr QRect command2{536, 0, 65, 41};
-inline constexpr QRect command4{600, 0, 81, 41};
-inline constexpr QRect command1{680, 0, 57, 41};
-inline constexpr QRect quitter{736, 0, 65, 41};
+inline constexpr QRect listenom { 0, 0, 65, 41 };
+inline constexpr QRect check1 { 64, 0, 89, 41 };
+inline constexpr QRect check2 { 152, 0, 73, 41 };
+inline constexpr QRect check5 { 224, 0, 73, 41 };
+inline constexpr QRect check3 { 296, 0, 89, 41 };
+inline constexpr QRect check4 { 384, 0, 89, 41 };
+inline constexpr QRect command3 { 472, 0, 65, 41 };
+inline constexpr QRect command2 { 536, 0, 65, 41 };
+inline constexpr QRect command4 { 600, 0, 81, 41 };
+inline constexpr QRect command1 { 680, 0, 57, 41 };
+inline constexpr QRect quitter { 736, 0, 65, 41 };
 
 // The key box and its labels (the labels in the key box's coordinates).
-inline constexpr QRect picture1{272, 96, 89, 97};
-inline constexpr QRect label6{0, 0, 33, 17};
-inline constexpr QRect label7{42, 0, 41, 17};
-inline constexpr QRect label5{16, 32, 57, 33};
-inline constexpr QRect label2{4, 80, 81, 17};
+inline constexpr QRect picture1 { 272, 96, 89, 97 };
+inline constexpr QRect label6 { 0, 0, 33, 17 };
+inline constexpr QRect label7 { 42, 0, 41, 17 };
+inline constexpr QRect label5 { 16, 32, 57, 33 };
+inline constexpr QRect label2 { 4, 80, 81, 17 };
 
 // The sentence under the table.
-inline constexpr QRect label9{176, 392, 217, 17};
-inline constexpr QRect label3{392, 392, 81, 17};
-inline constexpr QRect label10{472, 392, 289, 17};
+inline constexpr QRect label9 { 176, 392, 217, 17 };
+inline constexpr QRect label3 { 392, 392, 81, 17 };
+inline constexpr QRect label10 { 472, 392, 289, 17 };
 
 // The legend.
-inline constexpr QRect labelCNTP{32, 440, 121, 17};
-inline constexpr QRect legende{32, 456, 121, 65};
-inline constexpr QRect radio{8, 24, 17, 17}; // inside the legend
+inline constexpr QRect labelCNTP { 32, 440, 121, 17 };
+inline constexpr QRect legende { 32, 456, 121, 65 };
+inline constexpr QRect radio { 8, 24, 17, 17 }; // inside the legend
 
 // Top-left corner of box P(z), 1 <= z <= 103: a grid of 7 periods and 18
 // groups with a pitch of 40 x 48, so that neighbouring frames coincide, and

@@ -3,29 +3,34 @@
 #include "Aide.h"
 #include "Carte.h"
 #include "CaseElement.h"
+#include "Clavier.h"
 #include "Couleurs.h"
 #include "Desclass.h"
 #include "Disposition.h"
 #include "Formats.h"
 #include "Graphe.h"
 #include "Images.h"
+#include "Impression.h"
 #include "Mendel.h"
 #include "Module1.h"
 #include "Polices.h"
 #include "Rechnom.h"
 #include "VueRetenue.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -34,10 +39,52 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The keyboard's focus frame: a ring drawn just outside the focused box, so
+// that its number, symbol and name stay clear. Hidden until a key is used.
+class CadreFocus : public QWidget
+{
+public:
+    explicit CadreFocus(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void entoure(QWidget *boite)
+    {
+        m_boite = boite;
+        if (boite) {
+            setGeometry(boite->geometry().adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur));
+            raise();
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_boite)
+            return;
+        QPainter peintre(this);
+        QPen trait(couleur, epaisseur);
+        trait.setJoinStyle(Qt::MiterJoin);
+        peintre.setPen(trait);
+        const qreal demi = epaisseur / 2.0;
+        peintre.drawRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
+    }
+
+private:
+    static constexpr int epaisseur = 2;
+    static inline const QColor couleur { 230, 110, 0 };
+    QWidget *m_boite = nullptr;
+};
+
 constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
 
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect cadre, QFont police, QColor couleur,
-                  Qt::Alignment alignement)
+    Qt::Alignment alignement)
 {
     auto *label = new QLabel(texte, parent);
     label->setObjectName(QLatin1StringView(nom));
@@ -70,9 +117,26 @@ Tableau::Tableau()
     creeOptions();
     desclass();
     legende_Paint();
+
+    // The desktop session ending asks the same question as any other close.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
+        if (session.allowsInteraction()) {
+            if (!confirmeFermeture())
+                session.cancel();
+            session.release();
+        }
+    });
 }
 
-Tableau::~Tableau() = default;
+Tableau::~Tableau()
+{
+    // The boxes outlive this part of the window by a moment and lose the
+    // focus as they go: they must not call back into it.
+    for (CaseElement *boite : P) {
+        if (boite)
+            boite->disconnect(this);
+    }
+}
 
 void Tableau::creeBarre()
 {
@@ -86,22 +150,22 @@ void Tableau::creeBarre()
         void (Tableau::*clic)();
     };
     const Bouton boutons[] = {
-        {"listenom", u"&Liste"_s, u"recherche à partir du nom"_s, disposition::listenom, ui::images::liste(), 0,
-         &Tableau::listenom_Click},
-        {"Check1", u"&Etat physique"_s, {}, disposition::check1, ui::images::etatPhysique(), 1, nullptr},
-        {"Check2", u"&Métaux"_s, {}, disposition::check2, ui::images::metaux(), 2, nullptr},
-        {"Check5", u"&Familles"_s, {}, disposition::check5, ui::images::familles(), 5, nullptr},
-        {"Check3", u"&Rayon atomique"_s, {}, disposition::check3, ui::images::rayonAtomique(), 3, nullptr},
-        {"Check4", u"Elém. &radioactifs"_s, {}, disposition::check4, ui::images::radioactivite(), 4, nullptr},
-        {"Command3", u"&Graphes"_s, u"représentations graphiques"_s, disposition::command3, ui::images::graphes(), 0,
-         &Tableau::Command3_Click},
-        {"Command2", u"&Imprimer"_s, u"Imprimer la classification"_s, disposition::command2, ui::images::imprimante(), 0,
-         &Tableau::Command2_Click},
-        {"Command4", u"&Voir le cours"_s, u"Aide théorique"_s, disposition::command4, ui::images::cours(), 0,
-         &Tableau::Command4_Click},
-        {"Command1", u"&Aide"_s, u"Aide"_s, disposition::command1, ui::images::aide(), 0, &Tableau::Command1_Click},
-        {"quitter", u"&Fermer"_s, u"sortie de l'application pour retrouver le module principal"_s, disposition::quitter,
-         ui::images::fermer(), 0, &Tableau::quitter_Click},
+        { "listenom", u"&Liste"_s, u"recherche à partir du nom"_s, disposition::listenom, ui::images::liste(), 0,
+            &Tableau::listenom_Click },
+        { "Check1", u"&Etat physique"_s, {}, disposition::check1, ui::images::etatPhysique(), 1, nullptr },
+        { "Check2", u"&Métaux"_s, {}, disposition::check2, ui::images::metaux(), 2, nullptr },
+        { "Check5", u"&Familles"_s, {}, disposition::check5, ui::images::familles(), 5, nullptr },
+        { "Check3", u"&Rayon atomique"_s, {}, disposition::check3, ui::images::rayonAtomique(), 3, nullptr },
+        { "Check4", u"Elém. &radioactifs"_s, {}, disposition::check4, ui::images::radioactivite(), 4, nullptr },
+        { "Command3", u"&Graphes"_s, u"représentations graphiques"_s, disposition::command3, ui::images::graphes(), 0,
+            &Tableau::Command3_Click },
+        { "Command2", u"&Imprimer"_s, u"Imprimer la classification"_s, disposition::command2, ui::images::imprimante(),
+            0, &Tableau::Command2_Click },
+        { "Command4", u"&Voir le cours"_s, u"Aide théorique"_s, disposition::command4, ui::images::cours(), 0,
+            &Tableau::Command4_Click },
+        { "Command1", u"&Aide"_s, u"Aide"_s, disposition::command1, ui::images::aide(), 0, &Tableau::Command1_Click },
+        { "quitter", u"&Fermer"_s, u"sortie de l'application pour retrouver le module principal"_s,
+            disposition::quitter, ui::images::fermer(), 0, &Tableau::quitter_Click },
     };
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
@@ -127,8 +191,8 @@ void Tableau::creeBarre()
 
     menugraphe = new QMenu(u"menugraphe"_s, this);
     menugraphe->setObjectName(u"menugraphe"_s);
-    const QString choix[] = {u"Nombre de nucléons (A)"_s, u"Rayon atomique"_s, u"Température de fusion"_s,
-                             u"Température d'ébullition"_s};
+    const QString choix[] = { u"Nombre de nucléons (A)"_s, u"Rayon atomique"_s, u"Température de fusion"_s,
+        u"Température d'ébullition"_s };
     for (int i = 0; i < 4; ++i)
         menugraphe->addAction(choix[i], this, [this, i] { ouvreGraphe(i + 1); });
 }
@@ -145,26 +209,28 @@ void Tableau::creeCleEtLegende()
     blanc.setColor(QPalette::WindowText, ui::gris);
     picture1->setPalette(blanc);
 
-    Label6 = etiquette(picture1, "Label6", u" 1"_s, disposition::label6, ui::police(ui::Face::MSSansSerif, 9.75, true), ui::noir,
-                       Qt::AlignLeft);
-    Label7 = etiquette(picture1, "Label7", u"1"_s, disposition::label7, ui::police(ui::Face::MSSansSerif, 9.75, true), ui::rouge,
-                       Qt::AlignRight);
-    Label5 = etiquette(picture1, "Label5", u"H"_s, disposition::label5, ui::police(ui::Face::Arial, 20.25, true), ui::marine,
-                       Qt::AlignHCenter);
-    Label2 = etiquette(picture1, "Label2", u"Hydrogène"_s, disposition::label2, ui::police(ui::Face::MSSansSerif, 8.25, true),
-                       ui::rougeFonce, Qt::AlignHCenter);
+    Label6 = etiquette(picture1, "Label6", u" 1"_s, disposition::label6, ui::police(ui::Face::MSSansSerif, 9.75, true),
+        ui::noir, Qt::AlignLeft);
+    Label7 = etiquette(picture1, "Label7", u"1"_s, disposition::label7, ui::police(ui::Face::MSSansSerif, 9.75, true),
+        ui::rouge, Qt::AlignRight);
+    Label5 = etiquette(picture1, "Label5", u"H"_s, disposition::label5, ui::police(ui::Face::Arial, 20.25, true),
+        ui::marine, Qt::AlignHCenter);
+    Label2 = etiquette(picture1, "Label2", u"Hydrogène"_s, disposition::label2,
+        ui::police(ui::Face::MSSansSerif, 8.25, true), ui::rougeFonce, Qt::AlignHCenter);
 
     const QFont phrase = ui::police(ui::Face::MSSansSerif, 9.75);
-    etiquette(this, "Label9", u"Cliquer sur une case du tableau de"_s, disposition::label9, phrase, ui::noir, Qt::AlignRight);
+    etiquette(
+        this, "Label9", u"Cliquer sur une case du tableau de"_s, disposition::label9, phrase, ui::noir, Qt::AlignRight);
     QFont lien = phrase;
     lien.setUnderline(true);
     Label3 = etiquette(this, "Label3", u"Mendeleïev"_s, disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
     Label3->setCursor(ui::images::curseurElement());
     Label3->installEventFilter(this);
-    etiquette(this, "Label10", u"pour obtenir la carte d'identité de l'élément."_s, disposition::label10, phrase, ui::noir,
-              Qt::AlignLeft);
+    etiquette(this, "Label10", u"pour obtenir la carte d'identité de l'élément."_s, disposition::label10, phrase,
+        ui::noir, Qt::AlignLeft);
 
-    LabelCNTP = etiquette(this, "LabelCNTP", u" Dans les C.H.T.P."_s, disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
+    LabelCNTP = etiquette(
+        this, "LabelCNTP", u" Dans les C.H.T.P."_s, disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
     LabelCNTP->setAutoFillBackground(true);
     QPalette marine = LabelCNTP->palette();
     marine.setColor(QPalette::Window, ui::marine);
@@ -193,8 +259,16 @@ void Tableau::creeCases()
         boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
+        connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
+        connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
         P[std::size_t(z)] = boite;
     }
+
+    // The keyboard starts on hydrogen, the element the key box shows.
+    m_cadreFocus = new CadreFocus(this);
+    m_cadreFocus->setObjectName(u"cadreFocus"_s);
+    P[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::TabFocus);
+    P[std::size_t(m_caseFocus)]->setFocus();
 }
 
 void Tableau::creeOptions()
@@ -204,8 +278,8 @@ void Tableau::creeOptions()
     frame1->setObjectName(u"Frame1"_s);
     frame1->setGeometry(472, 152, 153, 121);
     frame1->hide();
-    const QString legendes[] = {u"aucun"_s, u"métaux / non métaux"_s, u"état physique"_s,
-                                u"éléments radioactifs"_s, u"électronégativité"_s, u"rayon atomique"_s};
+    const QString legendes[] = { u"aucun"_s, u"métaux / non métaux"_s, u"état physique"_s, u"éléments radioactifs"_s,
+        u"électronégativité"_s, u"rayon atomique"_s };
     auto *groupe = new QButtonGroup(frame1);
     for (int i = 1; i <= 6; ++i) {
         auto *option = new QRadioButton(legendes[i - 1], frame1);
@@ -256,8 +330,8 @@ void Tableau::regleEcranLarge()
     const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize exterieur = disposition::client.grownBy(marges);
     const QRect zone = ecran->geometry();
-    const QPoint coin(zone.x() + (zone.width() - exterieur.width()) / 2,
-                      zone.y() + (zone.height() - exterieur.height()) / 2);
+    const QPoint coin(
+        zone.x() + (zone.width() - exterieur.width()) / 2, zone.y() + (zone.height() - exterieur.height()) / 2);
     m_margesCentrees = marges;
     if (pos() != coin)
         move(coin);
@@ -306,7 +380,7 @@ void Tableau::paintEvent(QPaintEvent *)
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        fond.ligne({0, qreal(y)}, {800, qreal(y)}, QColor(a, a, b));
+        fond.ligne({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.
@@ -314,24 +388,23 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.setTaille(8);
     const int gauche = disposition::picture1.left();
     const int droite = disposition::picture1.left() + disposition::picture1.width();
-    auto milieu = [&](QRect label) {
-        return ui::arrondi(disposition::picture1.top() + label.top() + label.height() / 2.0);
-    };
+    auto milieu
+        = [&](QRect label) { return ui::arrondi(disposition::picture1.top() + label.top() + label.height() / 2.0); };
     auto aGauche = [&](QRect label, const QLabel *source, const QString &texte) {
         const int ym = milieu(label);
         const QColor couleur = source->palette().color(QPalette::WindowText);
         fond.setCouleurTexte(couleur);
-        fond.setPosition({gauche - 18 - fond.largeurTexte(texte), ym - fond.hauteurTexte() / 2});
+        fond.setPosition({ gauche - 18 - fond.largeurTexte(texte), ym - fond.hauteurTexte() / 2 });
         fond.ecrit(texte);
-        fond.ligne({qreal(gauche - 18), qreal(ym)}, {qreal(gauche), qreal(ym)}, couleur);
+        fond.ligne({ qreal(gauche - 18), qreal(ym) }, { qreal(gauche), qreal(ym) }, couleur);
     };
     auto aDroite = [&](QRect label, const QLabel *source) {
         const int ym = milieu(label);
         const QColor couleur = source->palette().color(QPalette::WindowText);
         fond.setCouleurTexte(couleur);
-        fond.setPosition({qreal(droite + 18), ym - fond.hauteurTexte() / 2});
-        fond.ligne({qreal(droite), qreal(ym)}, {qreal(droite + 18), qreal(ym)}, couleur);
-        fond.setPosition({qreal(droite + 18), ym - fond.hauteurTexte() / 2});
+        fond.setPosition({ qreal(droite + 18), ym - fond.hauteurTexte() / 2 });
+        fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + 18), qreal(ym) }, couleur);
+        fond.setPosition({ qreal(droite + 18), ym - fond.hauteurTexte() / 2 });
     };
     aGauche(disposition::label6, Label6, u"Numéro atomique (Z) "_s);
     aGauche(disposition::label2, Label2, u"Nom "_s);
@@ -343,6 +416,42 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.ecrit(u"-1"_s);
     fond.setY(fond.y() + 4);
     fond.ecrit(u")"_s);
+}
+
+void Tableau::toucheCase(int z, Qt::Key touche)
+{
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+        P_Click(z);
+        return;
+    }
+    m_cadreFocus->show();
+    const int voisin = voisinClavier(z, touche);
+    if (voisin != z)
+        deplaceFocus(voisin);
+    else
+        focusCase(z, true, Qt::OtherFocusReason);
+}
+
+void Tableau::deplaceFocus(int z)
+{
+    P[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::NoFocus);
+    m_caseFocus = z;
+    CaseElement *boite = P[std::size_t(z)];
+    boite->setFocusPolicy(Qt::TabFocus);
+    boite->setFocus(Qt::OtherFocusReason);
+    P_MouseMove(z);
+}
+
+void Tableau::focusCase(int z, bool focalise, Qt::FocusReason raison)
+{
+    // Reaching the table with Tab counts as using the keyboard; the focus
+    // given at start-up or by a click does not, so the pointer alone never
+    // shows a focus frame.
+    if (focalise && (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason)) {
+        m_cadreFocus->show();
+        P_MouseMove(z);
+    }
+    static_cast<CadreFocus *>(m_cadreFocus)->entoure(focalise ? P[std::size_t(z)] : nullptr);
 }
 
 void Tableau::P_MouseMove(int index, int, int, float, float)
@@ -392,7 +501,7 @@ void Tableau::dessineCases()
     const int m = mode();
     for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
         dessineCase(dessine, z, m);
-        P[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.image()));
+        P[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
 }
 
@@ -427,8 +536,8 @@ void Tableau::Check_Click(int numeroCase)
     if (verrou == 1)
         return;
     verrou = 1;
-    static constexpr int optionDeCase[] = {0, modeEtatPhysique, modeMetaux, modeRayonAtomique, modeRadioactifs,
-                                           modeFamilles};
+    static constexpr int optionDeCase[]
+        = { 0, modeEtatPhysique, modeMetaux, modeRayonAtomique, modeRadioactifs, modeFamilles };
     if (Check[std::size_t(numeroCase)]->isChecked()) {
         for (int autre = 1; autre <= 5; ++autre) {
             if (autre != numeroCase)
@@ -519,6 +628,17 @@ void Tableau::ouvreGraphe(int choix)
 
 void Tableau::Command2_Click()
 {
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog choix(&imprimante, this);
+    choix.setWindowTitle(u"Imprimer la classification"_s);
+    if (choix.exec() != QDialog::Accepted)
+        return;
+    imprimeTableau(imprimante, pageImprimee());
+}
+
+PageTableau Tableau::pageImprimee() const
+{
+    return { mode(), legende->isVisible(), dessine };
 }
 
 QRect Tableau::cadre() const
@@ -526,17 +646,23 @@ QRect Tableau::cadre() const
     return frameGeometry();
 }
 
-void Tableau::closeEvent(QCloseEvent *event)
+bool Tableau::confirmeFermeture()
 {
     QMessageBox question(QMessageBox::Question, u"Fermer"_s, u"Quitter la classification ?"_s,
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
+        QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Ok);
     question.setEscapeButton(QMessageBox::Cancel);
-    if (question.exec() != QMessageBox::Ok) {
+    return question.exec() == QMessageBox::Ok;
+}
+
+void Tableau::closeEvent(QCloseEvent *event)
+{
+    if (!confirmeFermeture()) {
         event->ignore();
         return;
     }
     event->accept();
+    // Every other window goes with the program, without a question of its own.
     QCoreApplication::quit();
 }
 

@@ -16,6 +16,7 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class Rechnom;
+struct PageTableau;
 
 namespace ui {
 class VueRetenue;
@@ -47,6 +48,9 @@ public:
     // The colour mode: the index of the selected option Op(1..6).
     int mode() const;
 
+    // What a printed page of the table shows now.
+    PageTableau pageImprimee() const;
+
     bool Op(int indice) const override;
     QPixmap imageCase(int z, qreal ratio) const override;
     QRect cadre() const override;
@@ -67,6 +71,10 @@ private:
     void creeCleEtLegende();
     void creeOptions();
     void regleEcranLarge();
+    void toucheCase(int z, Qt::Key touche);
+    void focusCase(int z, bool focalise, Qt::FocusReason raison);
+    void deplaceFocus(int z);
+    bool confirmeFermeture();
     void dessineCases();
 
     void Check_Click(int numeroCase);
@@ -80,9 +88,9 @@ private:
     void quitter_Click();
     void ouvreGraphe(int choix);
 
-    std::array<CaseElement *, 104> P{};
-    std::array<QToolButton *, 6> Check{}; // Check1..Check5 at their own numbers
-    std::array<QRadioButton *, 7> m_op{}; // Op(1..6)
+    std::array<CaseElement *, 104> P {};
+    std::array<QToolButton *, 6> Check {}; // Check1..Check5 at their own numbers
+    std::array<QRadioButton *, 7> m_op {}; // Op(1..6)
     QLabel *Label2 = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr;
@@ -92,6 +100,8 @@ private:
     QLabel *radio = nullptr;
     ui::VueRetenue *legende = nullptr;
     QMenu *menugraphe = nullptr;
+    QWidget *m_cadreFocus = nullptr;
+    int m_caseFocus = 1; // the box that is the table's tab stop
 
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;

@@ -78,13 +78,13 @@ private Q_SLOTS:
     {
         QCOMPARE(tebul(33), 0.f);
         QCOMPARE(tfus(33), 817.f);
-        for (int z : {87, 88, 96, 97, 98, 99, 100, 101, 102, 103})
+        for (int z : { 87, 88, 96, 97, 98, 99, 100, 101, 102, 103 })
             QCOMPARE(rayon(z), 0.f);
         for (int z = 97; z <= 103; ++z)
             QCOMPARE(tfus(z), 0.f);
-        for (int z : {33, 84, 91, 96, 97, 103})
+        for (int z : { 33, 84, 91, 96, 97, 103 })
             QCOMPARE(tebul(z), 0.f);
-        for (int z : {6, 16, 26, 29, 30, 47, 50, 79, 80, 82})
+        for (int z : { 6, 16, 26, 29, 30, 47, 50, 79, 80, 82 })
             QCOMPARE(decouverte(z), 0.f);
         QCOMPARE(decouverte(1), 1781.f);
     }
@@ -126,7 +126,8 @@ private Q_SLOTS:
 
     void theMetalTestFindsTheTwentyTwoNonMetals()
     {
-        const QList<int> nonMetaux = {1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86};
+        const QList<int> nonMetaux
+            = { 1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86 };
         for (int z = premierElement; z <= dernierElement; ++z) {
             QCOMPARE(estMetal(z), !nonMetaux.contains(z));
             if (estMetal(z))
@@ -192,8 +193,9 @@ private Q_SLOTS:
     void radioactiveElementsTellTheirHalfLife()
     {
         // Technetium's text is too short for the sentence (38 characters).
-        for (int z : {61, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103})
-            QVERIFY2(description(z).contains(u"Radioactif, sa période de demi-vie est de "), qPrintable(description(z)));
+        for (int z : { 61, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103 })
+            QVERIFY2(
+                description(z).contains(u"Radioactif, sa période de demi-vie est de "), qPrintable(description(z)));
     }
 
     void isotopeCompositionsAddUpAsStored()
@@ -208,7 +210,7 @@ private Q_SLOTS:
             double somme = 0;
             for (const Isotope &i : liste)
                 somme += i.abondance;
-            const QHash<int, double> incomplets = {{19, 99.942}, {50, 99.28}, {52, 99.91}, {54, 99.81}};
+            const QHash<int, double> incomplets = { { 19, 99.942 }, { 50, 99.28 }, { 52, 99.91 }, { 54, 99.81 } };
             QVERIFY2(std::abs(somme - incomplets.value(z, 100.0)) <= 0.05, qPrintable(QString::number(z)));
         }
     }
@@ -218,18 +220,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("composition");
         QTest::addColumn<QList<int>>("masses");
         QTest::addColumn<QList<double>>("abondances");
-        QTest::newRow("oxygen") << u"16*99.76*17*0.038*18*0.20*"_s << QList<int>{16, 17, 18}
-                                << QList<double>{99.76, 0.038, 0.2};
-        QTest::newRow("one isotope") << u"4*100*"_s << QList<int>{4} << QList<double>{100};
-        QTest::newRow("none") << u"aucun"_s << QList<int>{} << QList<double>{};
-        QTest::newRow("empty") << QString() << QList<int>{} << QList<double>{};
-        QTest::newRow("no final star") << u"16*99.76*17*0.038"_s << QList<int>{16} << QList<double>{99.76};
-        QTest::newRow("odd fields") << u"16*99.76*17*"_s << QList<int>{16} << QList<double>{99.76};
-        QTest::newRow("not a number") << u"16*99.76*x*3*18*1*"_s << QList<int>{16} << QList<double>{99.76};
-        QTest::newRow("signed") << u"-16*99*"_s << QList<int>{} << QList<double>{};
-        QTest::newRow("two points") << u"16*9.9.1*"_s << QList<int>{} << QList<double>{};
-        QTest::newRow("huge mass") << u"99999*1*"_s << QList<int>{} << QList<double>{};
-        QTest::newRow("stars only") << u"****"_s << QList<int>{} << QList<double>{};
+        QTest::newRow("oxygen") << u"16*99.76*17*0.038*18*0.20*"_s << QList<int> { 16, 17, 18 }
+                                << QList<double> { 99.76, 0.038, 0.2 };
+        QTest::newRow("one isotope") << u"4*100*"_s << QList<int> { 4 } << QList<double> { 100 };
+        QTest::newRow("none") << u"aucun"_s << QList<int> {} << QList<double> {};
+        QTest::newRow("empty") << QString() << QList<int> {} << QList<double> {};
+        QTest::newRow("no final star") << u"16*99.76*17*0.038"_s << QList<int> { 16 } << QList<double> { 99.76 };
+        QTest::newRow("odd fields") << u"16*99.76*17*"_s << QList<int> { 16 } << QList<double> { 99.76 };
+        QTest::newRow("not a number") << u"16*99.76*x*3*18*1*"_s << QList<int> { 16 } << QList<double> { 99.76 };
+        QTest::newRow("signed") << u"-16*99*"_s << QList<int> {} << QList<double> {};
+        QTest::newRow("two points") << u"16*9.9.1*"_s << QList<int> {} << QList<double> {};
+        QTest::newRow("huge mass") << u"99999*1*"_s << QList<int> {} << QList<double> {};
+        QTest::newRow("stars only") << u"****"_s << QList<int> {} << QList<double> {};
     }
     void theIsotopeReaderStopsAtBadInput()
     {

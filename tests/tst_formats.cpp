@@ -10,8 +10,8 @@ class TestFormats : public QObject
 {
     Q_OBJECT
 
-    const QLocale francais{QLocale::French, QLocale::France};
-    const QLocale anglais{QLocale::English, QLocale::UnitedStates};
+    const QLocale francais { QLocale::French, QLocale::France };
+    const QLocale anglais { QLocale::English, QLocale::UnitedStates };
 
 private Q_SLOTS:
     void roundingGoesHalfToEven_data()

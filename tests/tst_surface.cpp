@@ -28,7 +28,7 @@ private Q_SLOTS:
     void boxesCoverBothCornersInclusive()
     {
         ui::Surface s(QSize(40, 40));
-        s.boite({5, 5}, {15, 10}, ui::noir);
+        s.boite({ 5, 5 }, { 15, 10 }, ui::noir);
         QCOMPARE(pixel(s, 5, 5), noir);
         QCOMPARE(pixel(s, 15, 10), noir);
         QCOMPARE(pixel(s, 15, 5), noir);
@@ -37,11 +37,11 @@ private Q_SLOTS:
 
         s.setRemplissagePlein(true);
         s.setCouleurRemplissage(ui::jaune);
-        s.boite({20, 20}, {30, 30}, ui::noir);
+        s.boite({ 20, 20 }, { 30, 30 }, ui::noir);
         QCOMPARE(pixel(s, 25, 25), ui::jaune.rgb() & 0xffffff);
         QCOMPARE(pixel(s, 30, 30), noir);
 
-        s.boitePleine({0, 30}, {3, 33}, ui::rouge);
+        s.boitePleine({ 0, 30 }, { 3, 33 }, ui::rouge);
         QCOMPARE(pixel(s, 3, 33), ui::rouge.rgb() & 0xffffff);
         QCOMPARE(pixel(s, 4, 33), blanc);
     }
@@ -49,11 +49,11 @@ private Q_SLOTS:
     void linesIncludeBothEndsAndMoveThePosition()
     {
         ui::Surface s(QSize(20, 20));
-        s.ligne({2, 3}, {12, 3}, ui::bleu);
+        s.ligne({ 2, 3 }, { 12, 3 }, ui::bleu);
         QCOMPARE(pixel(s, 2, 3), 0x0000ffu);
         QCOMPARE(pixel(s, 12, 3), 0x0000ffu);
         QCOMPARE(pixel(s, 13, 3), blanc);
-        s.ligneVers({12, 10}, ui::rouge);
+        s.ligneVers({ 12, 10 }, ui::rouge);
         QCOMPARE(pixel(s, 12, 10), 0xff0000u);
         QCOMPARE(s.position(), QPointF(12, 10));
     }
@@ -63,7 +63,7 @@ private Q_SLOTS:
         ui::Surface s(QSize(200, 60));
         s.setFace(ui::Face::Arial);
         s.setTaille(10);
-        s.setPosition({10, 5});
+        s.setPosition({ 10, 5 });
         const qreal largeur = s.largeurTexte(u"Bonjour"_s);
         s.ecrit(u"Bonjour"_s);
         QCOMPARE(s.x(), 10 + largeur);
@@ -85,8 +85,8 @@ private Q_SLOTS:
     void clearingErasesAndResetsThePosition()
     {
         ui::Surface s(QSize(10, 10));
-        s.boitePleine({0, 0}, {9, 9}, ui::rouge);
-        s.setPosition({4, 4});
+        s.boitePleine({ 0, 0 }, { 9, 9 }, ui::rouge);
+        s.setPosition({ 4, 4 });
         s.efface();
         QCOMPARE(pixel(s, 5, 5), blanc);
         QCOMPARE(s.position(), QPointF(0, 0));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         s.setRemplissagePlein(true);
         s.setCouleurRemplissage(ui::rouge);
         // The upper right quarter, both radii drawn.
-        s.secteur({50, 50}, 40, ui::noir, -0.0001, -std::numbers::pi / 2);
+        s.secteur({ 50, 50 }, 40, ui::noir, -0.0001, -std::numbers::pi / 2);
         QCOMPARE(pixel(s, 70, 30), 0xff0000u);
         QCOMPARE(pixel(s, 30, 30), blanc);
         QCOMPARE(pixel(s, 70, 70), blanc);
@@ -110,8 +110,8 @@ private Q_SLOTS:
         ui::Surface s(QSize(160, 160));
         s.setRemplissagePlein(true);
         s.setCouleurRemplissage(ui::gris);
-        s.secteur({80, 80}, 61, ui::noir, -6.28, -0.001);
-        for (QPoint p : {QPoint(80, 40), QPoint(40, 80), QPoint(80, 120), QPoint(120, 80), QPoint(130, 82)})
+        s.secteur({ 80, 80 }, 61, ui::noir, -6.28, -0.001);
+        for (QPoint p : { QPoint(80, 40), QPoint(40, 80), QPoint(80, 120), QPoint(120, 80), QPoint(130, 82) })
             QCOMPARE(pixel(s, p.x(), p.y()), ui::gris.rgb() & 0xffffff);
         QCOMPARE(pixel(s, 80, 80 - 61), noir);
     }
@@ -121,7 +121,7 @@ private Q_SLOTS:
         ui::Surface s(QSize(160, 160));
         s.setRemplissagePlein(true);
         s.setCouleurRemplissage(ui::rouge);
-        s.secteur({80, 80}, 61, ui::noir, 0.0001 - 6.28, -6.28, true);
+        s.secteur({ 80, 80 }, 61, ui::noir, 0.0001 - 6.28, -6.28, true);
         QCOMPARE(pixel(s, 80, 40), blanc);
         QCOMPARE(pixel(s, 40, 80), blanc);
         QCOMPARE(pixel(s, 110, 80), noir); // the radius towards 3 o'clock
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void picturesAreDrawnAtTheirNaturalSize()
     {
         ui::Surface s(QSize(41, 49));
-        s.peint({20, 1}, ui::images::radioactivite());
+        s.peint({ 20, 1 }, ui::images::radioactivite());
         const QImage image = s.image();
         int encre = 0;
         for (int x = 0; x < 41; ++x)
@@ -147,7 +147,7 @@ private Q_SLOTS:
         ui::Surface s(QSize(41, 49), 2.0);
         QCOMPARE(s.image().size(), QSize(82, 98));
         QCOMPARE(s.image().devicePixelRatio(), 2.0);
-        s.boitePleine({0, 0}, {40, 48}, ui::rouge);
+        s.boitePleine({ 0, 0 }, { 40, 48 }, ui::rouge);
         QCOMPARE(s.image().pixel(81, 97) & 0xffffff, 0xff0000u);
     }
 
@@ -159,7 +159,7 @@ private Q_SLOTS:
         peintre.translate(100, 100);
         peintre.scale(2, 2);
         ui::Surface s(peintre, QSize(41, 49));
-        s.boitePleine({0, 0}, {9, 9}, ui::bleu);
+        s.boitePleine({ 0, 0 }, { 9, 9 }, ui::bleu);
         peintre.end();
         QCOMPARE(page.pixel(101, 101) & 0xffffff, 0x0000ffu);
         QCOMPARE(page.pixel(119, 119) & 0xffffff, 0x0000ffu);

@@ -31,8 +31,7 @@ QString nombreSigne(int valeur)
 
 namespace {
 
-template<typename Reel>
-QString plusCourt(Reel valeur)
+template<typename Reel> QString plusCourt(Reel valeur)
 {
     char tampon[64];
     const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;

@@ -7,8 +7,7 @@ namespace ui {
 Image::Image(QSize taille, Trace trace)
     : m_taille(taille)
     , m_trace(trace)
-{
-}
+{ }
 
 void Image::dessine(QPainter &peintre, const QRectF &cible) const
 {

@@ -31,10 +31,10 @@ QFont police(Face face, qreal points, bool gras, bool italique)
     // Liberation first, for its metrics match the faces the layout was made
     // with; then the names themselves and a generic family of the same kind.
     if (face == Face::MSSerif) {
-        font.setFamilies({u"Liberation Serif"_s, u"Tinos"_s, u"Times New Roman"_s, u"DejaVu Serif"_s});
+        font.setFamilies({ u"Liberation Serif"_s, u"Tinos"_s, u"Times New Roman"_s, u"DejaVu Serif"_s });
         font.setStyleHint(QFont::Serif);
     } else {
-        font.setFamilies({u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s, u"DejaVu Sans"_s});
+        font.setFamilies({ u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s, u"DejaVu Sans"_s });
         font.setStyleHint(QFont::SansSerif);
     }
     setTaillePoints(font, points);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,9 +22,14 @@ QPoint pixel(QPointF p)
     return QPoint(arrondi(p.x()), arrondi(p.y()));
 }
 
+// The box with both corners inclusive, whichever order they come in
+// (QRect::normalized would drop a row and a column of a reversed box).
 QRect boiteInclusive(QPointF coin1, QPointF coin2)
 {
-    return QRect(pixel(coin1), pixel(coin2)).normalized();
+    const QPoint a = pixel(coin1);
+    const QPoint b = pixel(coin2);
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace
@@ -40,8 +46,7 @@ Surface::Surface(QPainter &peintre, QSize taille, QColor fond)
     , m_fond(fond)
     , m_peintreExterne(&peintre)
     , m_police(ui::police(Face::MSSansSerif, tailleParDefaut))
-{
-}
+{ }
 
 Surface::~Surface() = default;
 
@@ -82,35 +87,87 @@ QPainter &Surface::peintre()
     return *m_peintrePropre;
 }
 
+QImage Surface::copie() const
+{
+    return m_image.copy();
+}
+
 void Surface::reprendEtat(const Surface &autre)
 {
-    m_police = autre.m_police;
+    setPolice(autre.m_police);
     m_couleurTexte = autre.m_couleurTexte;
     m_plein = autre.m_plein;
     m_couleurRemplissage = autre.m_couleurRemplissage;
 }
 
+void Surface::setPolice(const QFont &police)
+{
+    m_police = police;
+    m_mesures.reset();
+    m_clePolice.clear();
+}
+
 void Surface::setFace(Face face)
 {
-    const QFont ancienne = m_police;
-    m_police = ui::police(face, 0, ancienne.bold(), ancienne.italic());
-    m_police.setPixelSize(ancienne.pixelSize());
+    QFont nouvelle = ui::police(face, 0, m_police.bold(), m_police.italic());
+    nouvelle.setPixelSize(m_police.pixelSize());
+    setPolice(nouvelle);
 }
 
 void Surface::setTaille(qreal points)
 {
     setTaillePoints(m_police, points);
+    m_mesures.reset();
+    m_clePolice.clear();
+}
+
+void Surface::setGras(bool gras)
+{
+    m_police.setBold(gras);
+    m_mesures.reset();
+    m_clePolice.clear();
+}
+
+void Surface::setItalique(bool italique)
+{
+    m_police.setItalic(italique);
+    m_mesures.reset();
+    m_clePolice.clear();
+}
+
+const QFontMetricsF &Surface::mesures() const
+{
+    // Measuring happens at every step of a sheet; the metrics of the current
+    // font are looked up once.
+    if (!m_mesures)
+        m_mesures.emplace(m_police);
+    return *m_mesures;
+}
+
+Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
+{
+    constexpr qsizetype textesGardes = 4096;
+    if (m_clePolice.isEmpty())
+        m_clePolice = m_police.key() + QChar(0x1f);
+    const QString cle = m_clePolice + texte;
+    auto trouve = m_textes.find(cle);
+    if (trouve == m_textes.end()) {
+        if (m_textes.size() >= textesGardes)
+            m_textes.clear();
+        trouve = m_textes.insert(cle, { mesures().horizontalAdvance(texte), std::nullopt });
+    }
+    return *trouve;
 }
 
 qreal Surface::largeurTexte(const QString &texte) const
 {
-    return QFontMetricsF(m_police).horizontalAdvance(texte);
+    return texteMesure(texte).largeur;
 }
 
 qreal Surface::hauteurTexte(const QString &) const
 {
     // One line of the font, whatever the text: the height a line of it takes.
-    return QFontMetricsF(m_police).height();
+    return mesures().height();
 }
 
 void Surface::ecrit(const QString &texte)
@@ -118,8 +175,14 @@ void Surface::ecrit(const QString &texte)
     QPainter &p = peintre();
     p.setFont(m_police);
     p.setPen(m_couleurTexte);
-    p.drawText(QPointF(m_position.x(), m_position.y() + QFontMetricsF(m_police).ascent()), texte);
-    m_position.rx() += largeurTexte(texte);
+    TexteMesure &mesure = texteMesure(texte);
+    if (!mesure.dessin) {
+        mesure.dessin.emplace(texte);
+        mesure.dessin->setTextFormat(Qt::PlainText);
+        mesure.dessin->setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    p.drawStaticText(m_position, *mesure.dessin);
+    m_position.rx() += mesure.largeur;
 }
 
 void Surface::finLigne()
@@ -201,9 +264,8 @@ void Surface::secteur(QPointF centre, qreal rayon, QColor contour, double debut,
     double etendue = arrivee - depart;
     if (etendue <= 0)
         etendue += tour;
-    auto bout = [&](double angle) {
-        return pixel(centre + QPointF(rayon * std::cos(angle), -rayon * std::sin(angle)));
-    };
+    auto bout
+        = [&](double angle) { return pixel(centre + QPointF(rayon * std::cos(angle), -rayon * std::sin(angle))); };
     const bool fermee = debut < 0 && fin < 0;
     if (!finSiConfondus && bout(depart) == bout(arrivee)) {
         if (fermee)
@@ -241,7 +303,12 @@ void Surface::secteur(QPointF centre, qreal rayon, QColor contour, double debut,
 
 void Surface::peint(QPointF coin, const Image &image)
 {
-    image.dessine(peintre(), QRectF(coin, QSizeF(image.taille())));
+    // A retained image takes the picture's copy made at its own pixel
+    // ratio; a printer or a vector file gets the drawing itself.
+    if (m_peintreExterne)
+        image.dessine(peintre(), QRectF(coin, QSizeF(image.taille())));
+    else
+        peintre().drawPixmap(coin, image.pixmap(m_ratio));
 }
 
 } // namespace ui

@@ -5,11 +5,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <QStaticText>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -44,6 +48,8 @@ public:
     void redimensionne(QSize taille, qreal ratio);
     // The retained image (owning surfaces only), tagged with its pixel ratio.
     const QImage &image();
+    // A copy of it taken while drawing goes on, cheaper than finishing the drawing.
+    QImage copie() const;
 
     // Takes over another surface's drawing state (font, colours, fill style).
     void reprendEtat(const Surface &autre);
@@ -57,11 +63,11 @@ public:
     void setPosition(QPointF position) { m_position = position; }
 
     const QFont &police() const { return m_police; }
-    void setPolice(const QFont &police) { m_police = police; }
+    void setPolice(const QFont &police);
     void setFace(Face face);
     void setTaille(qreal points);
-    void setGras(bool gras) { m_police.setBold(gras); }
-    void setItalique(bool italique) { m_police.setItalic(italique); }
+    void setGras(bool gras);
+    void setItalique(bool italique);
 
     QColor couleurTexte() const { return m_couleurTexte; }
     void setCouleurTexte(QColor couleur) { m_couleurTexte = couleur; }
@@ -95,14 +101,19 @@ public:
     // pixel the complete circle is drawn, which is how a whole disc is asked
     // for; `finSiConfondus` draws such a sector as the hairline it is
     // instead, for a tiny share of a pie chart.
-    void secteur(QPointF centre, qreal rayon, QColor contour, double debut, double fin,
-                 bool finSiConfondus = false);
+    void secteur(QPointF centre, qreal rayon, QColor contour, double debut, double fin, bool finSiConfondus = false);
     void peint(QPointF coin, const Image &image);
 
 private:
     QPainter &peintre();
     void termine();
     void appliqueCrayon(QColor contour);
+    const QFontMetricsF &mesures() const;
+    struct TexteMesure {
+        qreal largeur;
+        std::optional<QStaticText> dessin;
+    };
+    TexteMesure &texteMesure(const QString &texte) const;
 
     QSize m_taille;
     qreal m_ratio = 1.0;
@@ -113,6 +124,11 @@ private:
 
     QPointF m_position;
     QFont m_police;
+    mutable std::optional<QFontMetricsF> m_mesures; // of m_police
+    mutable QString m_clePolice; // of m_police, empty until asked
+    // Shaping text is most of the cost of a drawing; the same few texts come
+    // back at every pass, so their widths and layouts are kept.
+    mutable QHash<QString, TexteMesure> m_textes;
     QColor m_couleurTexte = noir;
     bool m_plein = false;
     QColor m_couleurRemplissage = noir;

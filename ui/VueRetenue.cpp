@@ -23,8 +23,8 @@ void VueRetenue::paintEvent(QPaintEvent *event)
     const QImage &image = m_surface.image();
     const QRect zone = event->rect();
     const qreal ratio = image.devicePixelRatio();
-    peintre.drawImage(zone, image,
-                      QRectF(zone.x() * ratio, zone.y() * ratio, zone.width() * ratio, zone.height() * ratio));
+    peintre.drawImage(
+        zone, image, QRectF(zone.x() * ratio, zone.y() * ratio, zone.width() * ratio, zone.height() * ratio));
 }
 
 } // namespace ui

@@ -1,0 +1,128 @@
+#include "Echelles.h"
+
+#include "DispositionGraphe.h"
+#include "Formats.h"
+#include "Isotopes.h"
+#include "Module1.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace echelles {
+
+namespace {
+
+constexpr int premierGrapheAOrigineHaute = 3;
+constexpr double milliemesParNanometre = 1000.0;
+
+QString entier(int v)
+{
+    return QString::number(v);
+}
+
+// Radius labels count thousandths of a nanometre and show nanometres.
+QString nanometres(int v)
+{
+    return ui::nombreDecimales(v / milliemesParNanometre, 2, 2, ui::localeNombres());
+}
+
+QList<double> nombresDeMasse(int z)
+{
+    QList<double> valeurs;
+    for (const Module1::Isotope &isotope : Module1::litIsotopes(Module1::isotopes(z)))
+        valeurs.append(isotope.nombreDeMasse);
+    return valeurs;
+}
+
+// 0 marks an element without a value.
+QList<double> valeurSiConnue(double valeur)
+{
+    return valeur == 0 ? QList<double>() : QList<double> { valeur };
+}
+
+// The radii are given to the thousandth of a nanometre, the unit of the axis:
+// read as whole thousandths, a radius such as 0.173 nm lies exactly halfway
+// between two pixels (259.5) and goes to the even one like every rounding,
+// instead of to whichever side its single-precision approximation falls.
+QList<double> rayon(int z)
+{
+    return valeurSiConnue(ui::arrondi(Module1::rayon(z) * milliemesParNanometre));
+}
+
+QList<double> tfus(int z)
+{
+    return valeurSiConnue(Module1::tfus(z));
+}
+
+QList<double> tebul(int z)
+{
+    return valeurSiConnue(Module1::tebul(z));
+}
+
+} // namespace
+
+const Echelle *echelle(int choixgraphe)
+{
+    static const std::array<Echelle, 4> graphes { {
+        {
+            .titre = u"Nombre de nucléons (A) en fonction du numéro atomique (Z)"_s,
+            .titreAxe = u"Nombre de nucléons (A)"_s,
+            .pixels = 2,
+            .unites = 1,
+            .mineures = { 1, 240, 1 },
+            .majeures = { 10, 240, 10 },
+            .etiquette = entier,
+            .valeurs = nombresDeMasse,
+            .relie = false,
+            .droiteDeReference = true,
+        },
+        {
+            .titre = u"Rayon atomique en fonction du numéro atomique (Z)"_s,
+            .titreAxe = u"Rayon atomique (nm)"_s,
+            .pixels = 3,
+            .unites = 2,
+            .mineures = { 2, 300, 2 },
+            .majeures = { 10, 300, 10 },
+            .etiquette = nanometres,
+            .valeurs = rayon,
+            .relie = true,
+            .droiteDeReference = false,
+        },
+        {
+            .titre = u"Température de fusion en fonction du numéro atomique (Z)"_s,
+            .titreAxe = u"Température de fusion (°C)"_s,
+            .pixels = 1,
+            .unites = 10,
+            .mineures = { -260, 4000, 20 },
+            .majeures = { -200, 4000, 200 },
+            .etiquette = entier,
+            .valeurs = tfus,
+            .relie = true,
+            .droiteDeReference = false,
+        },
+        {
+            .titre = u"Température d'ébullition en fonction du numéro atomique (Z)"_s,
+            .titreAxe = u"Température d'ébullition (°C)"_s,
+            .pixels = 1,
+            .unites = 15,
+            .mineures = { -270, 6000, 30 },
+            .majeures = { 0, 6000, 300 },
+            .etiquette = entier,
+            .valeurs = tebul,
+            .relie = true,
+            .droiteDeReference = false,
+        },
+    } };
+    if (choixgraphe < 1 || choixgraphe > int(graphes.size()))
+        return nullptr;
+    return &graphes[std::size_t(choixgraphe - 1)];
+}
+
+int yorigine(int choixgraphe)
+{
+    return choixgraphe >= premierGrapheAOrigineHaute ? dispositionGraphe::yOrigineHaute
+                                                     : dispositionGraphe::yOrigineBasse;
+}
+
+} // namespace echelles

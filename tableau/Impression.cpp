@@ -1,0 +1,113 @@
+#include "Impression.h"
+
+#include "Desclass.h"
+#include "Disposition.h"
+#include "Formats.h"
+#include "Module1.h"
+#include "Surface.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qreal pixelsEcranParPouce = 96.0;
+
+QString sousTitre(int mode)
+{
+    switch (mode) {
+    case modeMetaux:
+        return u"métaux / non métaux"_s;
+    case modeEtatPhysique:
+        return u"Etat physique"_s;
+    case modeRadioactifs:
+        return u"Eléments radioactifs"_s;
+    case modeFamilles:
+        return u"Familles chimiques"_s;
+    case modeRayonAtomique:
+        return u"Rayon atomique"_s;
+    default:
+        return {};
+    }
+}
+
+void ecritCentre(ui::Surface &page, qreal largeur, const QString &texte)
+{
+    page.setX((largeur - page.largeurTexte(texte)) / 2);
+    page.ecrit(texte);
+    page.finLigne();
+}
+
+} // namespace
+
+void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, const PageTableau &page)
+{
+    const QTransform base = peintre.transform();
+
+    // Titles, in screen pixels scaled to the page.
+    peintre.setTransform(QTransform::fromScale(kx, ky) * base);
+    const QSizeF echelle(zone.width() / kx, zone.height() / ky);
+    ui::Surface titres(peintre, echelle.toSize());
+    titres.setFace(ui::Face::Arial);
+    titres.setTaille(26);
+    titres.setCouleurTexte(ui::noir);
+    titres.setY(echelle.height() / 10);
+    ecritCentre(titres, echelle.width(), u"Classification des éléments"_s);
+    if (page.mode != modeAucun) {
+        titres.setTaille(18);
+        ecritCentre(titres, echelle.width(), sousTitre(page.mode));
+    }
+
+    // The client area of the window, centred on the page.
+    const int decx = ui::arrondi((zone.width() - kx * disposition::client.width()) / 2);
+    const int decy = ui::arrondi((zone.height() - ky * disposition::client.height()) / 2);
+    auto place = [&](QPoint coin) {
+        peintre.setTransform(QTransform::fromScale(kx, ky)
+            * QTransform::fromTranslate(coin.x() * kx + decx, coin.y() * ky + decy) * base);
+    };
+
+    ui::Surface dessine(peintre, disposition::tailleCase);
+    dessine.reprendEtat(page.canevas);
+    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+        const QRect cadre = disposition::cadreCase(z);
+        place(cadre.topLeft());
+        peintre.save();
+        peintre.setClipRect(QRect(QPoint(0, 0), disposition::tailleCase));
+        dessineCase(dessine, z, page.mode);
+        peintre.restore();
+
+        // The frame, one device pixel wide, on the box's outer pixels.
+        peintre.setTransform(base);
+        const int x1 = ui::arrondi(cadre.left() * kx + decx);
+        const int y1 = ui::arrondi(cadre.top() * ky + decy);
+        const int x2 = ui::arrondi((cadre.left() + cadre.width() - 1) * kx + decx);
+        const int y2 = ui::arrondi((cadre.top() + cadre.height() - 1) * ky + decy);
+        QPen trait(Qt::black, 0);
+        peintre.setPen(trait);
+        peintre.drawLine(x1, y1, x2, y1);
+        peintre.drawLine(x1, y1, x1, y2);
+        peintre.drawLine(x2, y1, x2, y2);
+        peintre.drawLine(x1, y2, x2, y2);
+    }
+
+    if (page.legendeVisible) {
+        place(disposition::legende.topLeft());
+        ui::Surface legende(peintre, disposition::legende.size());
+        dessineLegende(legende, page.mode);
+    }
+    peintre.setTransform(base);
+}
+
+void imprimeTableau(QPrinter &imprimante, const PageTableau &page)
+{
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return;
+    peintre.setRenderHint(QPainter::Antialiasing);
+    dessinePageTableau(peintre, QSizeF(imprimante.width(), imprimante.height()),
+        imprimante.logicalDpiX() / pixelsEcranParPouce, imprimante.logicalDpiY() / pixelsEcranParPouce, page);
+    peintre.end();
+}

@@ -1,0 +1,72 @@
+#include "CaseElement.h"
+#include "Tableau.h"
+#include "VueRetenue.h"
+
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Run once per kind of screen (see the CMake registration): a wide one, one
+// exactly 850 pixels wide, and a dense one at a pixel ratio of 2.
+class TestEcran : public QObject
+{
+    Q_OBJECT
+
+    bool ecranLarge() const { return QGuiApplication::primaryScreen()->geometry().width() > 850; }
+
+private Q_SLOTS:
+    void theWindowFollowsTheScreenWidthRule()
+    {
+        Tableau tableau;
+        tableau.affiche();
+        QVERIFY(QTest::qWaitForWindowExposed(&tableau));
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        if (!ecranLarge()) {
+            QVERIFY(tableau.windowState() & Qt::WindowMaximized);
+            // The pupil may then do as he likes with it.
+            tableau.setWindowState(Qt::WindowMinimized);
+            QTest::qWait(20);
+            QVERIFY(tableau.windowState() & Qt::WindowMinimized);
+            return;
+        }
+        const QPoint centre((ecran.width() - tableau.frameGeometry().width()) / 2,
+            (ecran.height() - tableau.frameGeometry().height()) / 2);
+        QCOMPARE(tableau.windowState(), Qt::WindowNoState);
+        QCOMPARE(tableau.size(), QSize(801, 542));
+        QCOMPARE(tableau.frameGeometry().topLeft(), centre);
+
+        for (Qt::WindowState etat : { Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen }) {
+            tableau.setWindowState(etat);
+            QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
+            QCOMPARE(tableau.size(), QSize(801, 542));
+            QCOMPARE(tableau.frameGeometry().topLeft(), centre);
+        }
+    }
+
+    void picturesAreDrawnAtTheScreensPixelRatio()
+    {
+        Tableau tableau;
+        tableau.affiche();
+        QVERIFY(QTest::qWaitForWindowExposed(&tableau));
+        const qreal ratio = tableau.devicePixelRatioF();
+        QCOMPARE(ratio, QGuiApplication::primaryScreen()->devicePixelRatio());
+        const auto *hydrogene = tableau.findChild<CaseElement *>(u"P1"_s);
+        QCOMPARE(hydrogene->image().devicePixelRatio(), ratio);
+        QCOMPARE(hydrogene->image().size(), QSize(41, 49) * ratio);
+        auto *legende = tableau.findChild<ui::VueRetenue *>(u"legende"_s);
+        QCOMPARE(legende->surface().image().size(), QSize(121, 65) * ratio);
+        QCOMPARE(legende->size(), QSize(121, 65));
+        // At twice the resolution the edges of the symbol get their own pixels.
+        if (ratio > 1) {
+            const QImage image = hydrogene->image().toImage();
+            int nuances = 0;
+            for (int x = 0; x < image.width(); ++x)
+                nuances += image.pixel(x, 40) != image.pixel(x / 2 * 2, 40);
+            QVERIFY(nuances > 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestEcran)
+#include "tst_ecran.moc"

@@ -1,0 +1,138 @@
+#include "Desclass.h"
+#include "Disposition.h"
+#include "Impression.h"
+#include "Tableau.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A landscape page at the screen's own resolution: one device pixel per screen pixel.
+const QSize page(1123, 794);
+const QPoint decalage((page.width() - 801) / 2, (page.height() - 542) / 2);
+
+QImage pageImprimee(const Tableau &tableau)
+{
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    dessinePageTableau(peintre, page, 1.0, 1.0, tableau.pageImprimee());
+    return image;
+}
+
+bool encreDans(const QImage &image, QRect zone)
+{
+    for (int x = zone.left(); x <= zone.right(); ++x)
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestImpression : public QObject
+{
+    Q_OBJECT
+
+    Tableau tableau;
+
+    void choisitMode(const char *caseACocher)
+    {
+        QTest::mouseClick(tableau.findChild<QToolButton *>(QLatin1StringView(caseACocher)), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { tableau.show(); }
+
+    void thePlainTableHasATitleButNoSubtitleNorLegend()
+    {
+        choisitMode("Check1"); // unticks the physical state: plain table
+        QCOMPARE(tableau.mode(), int(modeAucun));
+        const QImage image = pageImprimee(tableau);
+        const int titre = page.height() / 10;
+        QVERIFY(encreDans(image, QRect(page.width() / 2 - 100, titre, 200, 30)));
+        QVERIFY(!encreDans(image, QRect(0, titre + 40, page.width(), 25)));
+        QVERIFY(!encreDans(image, QRect(decalage + disposition::legende.topLeft(), disposition::legende.size())));
+    }
+
+    void boxesArePrintedAtTheirPlacesWithBlackFrames()
+    {
+        const QImage image = pageImprimee(tableau);
+        for (int z : { 1, 2, 57, 103 }) {
+            const QRect cadre = disposition::cadreCase(z).translated(decalage);
+            QCOMPARE(image.pixel(cadre.topLeft()) & 0xffffff, 0u);
+            QCOMPARE(image.pixel(cadre.bottomRight()) & 0xffffff, 0u);
+            QCOMPARE(image.pixel(cadre.left() + 20, cadre.bottom()) & 0xffffff, 0u);
+            QCOMPARE(image.pixel(cadre.right() - 3, cadre.bottom() - 3) & 0xffffff, 0xffffffu);
+        }
+    }
+
+    void theRadioactiveModePrintsItsSubtitleAndLegendWithoutTheTrefoil()
+    {
+        choisitMode("Check4");
+        const QImage image = pageImprimee(tableau);
+        const int titre = page.height() / 10;
+        QVERIFY(encreDans(image, QRect(page.width() / 2 - 60, titre + 45, 120, 20)));
+        const QPoint legende = decalage + disposition::legende.topLeft();
+        QVERIFY(encreDans(image, QRect(legende + QPoint(35, 15), QSize(40, 25))));
+        QVERIFY(!encreDans(image, QRect(legende + QPoint(8, 24), QSize(17, 17))));
+        // The boxes keep their own badges.
+        QVERIFY(encreDans(image, QRect(decalage + disposition::positionCase(92) + QPoint(20, 1), QSize(17, 17))));
+    }
+
+    void theStateLegendPrintsItsSwatches()
+    {
+        choisitMode("Check1");
+        const QImage image = pageImprimee(tableau);
+        const QPoint legende = decalage + disposition::legende.topLeft();
+        QCOMPARE(image.pixel(legende + QPoint(17, 10)) & 0xffffff, teintes::gaz.rgb() & 0xffffff);
+        QCOMPARE(image.pixel(legende + QPoint(17, 48)) & 0xffffff, teintes::solide.rgb() & 0xffffff);
+    }
+
+    void theTablePrintsToOneLandscapePdfPage()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"tableau.pdf"_s);
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(fichier);
+        imprimeTableau(imprimante, tableau.pageImprimee());
+        QFile pdf(fichier);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString contenu = QString::fromLatin1(pdf.readAll());
+        QCOMPARE(contenu.count(QRegularExpression(u"/Type\\s*/Page[^s]"_s)), 1);
+        const QRegularExpressionMatch boite
+            = QRegularExpression(u"/MediaBox\\s*\\[\\s*0 0 ([\\d.]+) ([\\d.]+)"_s).match(contenu);
+        QVERIFY(boite.hasMatch());
+        QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
+    }
+
+    void cancellingThePrintDialogLeavesTheWindowAsItWas()
+    {
+        const int avant = tableau.mode();
+        QTimer::singleShot(0, [] {
+            if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
+                dialogue->reject();
+        });
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
+        QCOMPARE(tableau.mode(), avant);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(tableau.isVisible());
+    }
+};
+
+QTEST_MAIN(TestImpression)
+#include "tst_impression.moc"
