@@ -35,6 +35,11 @@ constexpr QSize tailleCarte { 730, 477 };
 // Text positions reach the paint engine in 64ths of a pixel.
 constexpr qreal positionTexte = 1.0 / 64;
 
+bool proche(qreal position, qreal attendue)
+{
+    return qAbs(position - attendue) <= positionTexte;
+}
+
 // The main window as the card sees it: a chosen colour mode, a frame, and
 // element pictures of a colour that tells which element was asked for.
 class FausseFenetre : public FenetrePrincipale
@@ -466,7 +471,7 @@ private Q_SLOTS:
         QVERIFY(a.police.italic());
         QCOMPARE(a.police.pixelSize(), ui::pixelsDePoints(8));
         QCOMPARE(a.couleur, QColor(0, 0, 200));
-        QCOMPARE(a.ligneDeBase.x(), 2 * cx + 2 * hauteurLigne(8));
+        QVERIFY(proche(a.ligneDeBase.x(), 2 * cx + 2 * hauteurLigne(8)));
     }
 
     void aBadCompositionDrawsWhatItCanAndStops()
@@ -498,7 +503,7 @@ private Q_SLOTS:
         const Texte &signe = textes.at(i);
         QCOMPARE(signe.couleur, QColor(255, 127, 0));
         QVERIFY(signe.police.bold());
-        QCOMPARE(signe.ligneDeBase.x(), 2.0 * cx);
+        QVERIFY(proche(signe.ligneDeBase.x(), 2.0 * cx));
 
         // Vertically centred on the disc, whose centre lies a radius below
         // the chart's top; the structure line is where it is for oxygen.
@@ -515,7 +520,7 @@ private Q_SLOTS:
         QCOMPARE(rgb(image, cx - 40, centreY), 0xff7f00u);
         QCOMPARE(rgb(image, cx - 61, centreY), 0u);
         const qreal hauteurGras = hauteurLigne(10, true);
-        QCOMPARE(signe.ligneDeBase.y(), centreY - hauteurGras / 2 + QFontMetricsF(signe.police).ascent());
+        QVERIFY(proche(signe.ligneDeBase.y(), centreY - hauteurGras / 2 + QFontMetricsF(signe.police).ascent()));
     }
 
     // Sheet texts.
@@ -527,7 +532,7 @@ private Q_SLOTS:
         QCOMPARE(textes.at(0).texte, u"C"_s);
         QCOMPARE(textes.at(0).couleur, QColor(0, 0, 128));
         QCOMPARE(textes.at(0).police.pixelSize(), ui::pixelsDePoints(36));
-        QVERIFY(qAbs(textes.at(0).ligneDeBase.x() - 0.07 * 730) < positionTexte);
+        QVERIFY(proche(textes.at(0).ligneDeBase.x(), 0.07 * 730));
         QCOMPARE(textes.at(1).texte, u"carbone"_s);
         QVERIFY(texte.contains(u"Numéro atomique : Z =  6"_s));
         const Texte &z = textes.at(indiceDe(textes, u"Z"_s));
@@ -535,7 +540,7 @@ private Q_SLOTS:
         QVERIFY(z.police.bold());
         // The name stands two wide letters right of the symbol, on the
         // number's left edge.
-        QCOMPARE(textes.at(1).ligneDeBase.x(), textes.at(2).ligneDeBase.x());
+        QVERIFY(proche(textes.at(1).ligneDeBase.x(), textes.at(2).ligneDeBase.x()));
     }
 
     void numbersAreWrittenInTheFrenchWay_data()
@@ -580,7 +585,7 @@ private Q_SLOTS:
         const qreal hauteDe
             = [](const Texte &t) { return t.ligneDeBase.y() - QFontMetricsF(t.police).ascent(); }(exposant);
         const Texte &unite = textes.at(masse);
-        QCOMPARE(hauteDe, unite.ligneDeBase.y() - QFontMetricsF(unite.police).ascent() - 5);
+        QVERIFY(proche(hauteDe, unite.ligneDeBase.y() - QFontMetricsF(unite.police).ascent() - 5));
         QCOMPARE(textes.at(masse + 2).texte, u"."_s);
 
         const qsizetype structure = indiceDe(textes, u"Structure électronique : "_s);
@@ -590,9 +595,9 @@ private Q_SLOTS:
         QCOMPARE(suite, (QStringList { u"K"_s, u"2 "_s, u"L"_s, u"8 "_s, u"M"_s, u"1"_s }));
         const Texte &k = textes.at(structure + 1);
         const Texte &deux = textes.at(structure + 2);
-        QCOMPARE(k.ligneDeBase.y(), textes.at(structure).ligneDeBase.y());
-        QCOMPARE(deux.ligneDeBase.y() - QFontMetricsF(deux.police).ascent(),
-            k.ligneDeBase.y() - QFontMetricsF(k.police).ascent() - 5);
+        QVERIFY(proche(k.ligneDeBase.y(), textes.at(structure).ligneDeBase.y()));
+        QVERIFY(proche(deux.ligneDeBase.y() - QFontMetricsF(deux.police).ascent(),
+            k.ligneDeBase.y() - QFontMetricsF(k.police).ascent() - 5));
     }
 
     void simpleBodyCarriesItsSubscript_data()
@@ -625,7 +630,7 @@ private Q_SLOTS:
         // Its top half a 10-point line below the title's top.
         const qreal hautTitre = titre.ligneDeBase.y() - QFontMetricsF(titre.police).ascent();
         const qreal hautIndice = suivant.ligneDeBase.y() - QFontMetricsF(suivant.police).ascent();
-        QCOMPARE(hautIndice, hautTitre + hauteurLigne(10, true) / 2);
+        QVERIFY(proche(hautIndice, hautTitre + hauteurLigne(10, true) / 2));
     }
 
     void missingValuesLeaveTheirPlaceEmpty()
@@ -700,7 +705,7 @@ private Q_SLOTS:
             QVERIFY(titre >= 0);
             QStringList lignesEcrites;
             for (qsizetype i = titre + 1; i < textes.size(); ++i) {
-                QVERIFY(qAbs(textes.at(i).ligneDeBase.x() - R) < positionTexte);
+                QVERIFY(proche(textes.at(i).ligneDeBase.x(), R));
                 lignesEcrites.append(textes.at(i).texte);
             }
             QCOMPARE(lignesEcrites.join(QString()), Module1::description(z));
