@@ -773,6 +773,18 @@ private Q_SLOTS:
             carte.findChild<QLabel *>(u"Image1"_s)->pixmap().toImage().pixel(20, 20), FausseFenetre::couleurCase(26));
     }
 
+    void cardCannotBeMinimisedAwayFromTheBlockedTable()
+    {
+        FausseFenetre principale;
+        Module1::numero = 26;
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        carte.setWindowState(Qt::WindowMinimized);
+        QVERIFY(!carte.isMinimized());
+        QVERIFY(carte.isVisible());
+    }
+
     void cardStandsCentredBelowTheMainWindowTop()
     {
         FausseFenetre principale;
