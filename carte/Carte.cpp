@@ -1,13 +1,229 @@
 #include "Carte.h"
 
+#include "CadreCarte.h"
 #include "FenetrePrincipale.h"
+#include "Formats.h"
+#include "ImageCarte.h"
+#include "Images.h"
+#include "Module1.h"
+#include "Surface.h"
+#include "Voisins.h"
+#include "VueRetenue.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The window's layout, in pixels of its client area.
+namespace place {
+constexpr QSize client { 730, 477 };
+constexpr QRect Command1 { 696, 8, 21, 21 };
+constexpr QSize croix { 16, 16 };
+constexpr QRect Image3 { 656, 0, 32, 32 };
+constexpr QRect haut { 612, 16, 32, 32 };
+constexpr QRect bas { 612, 96, 32, 32 };
+constexpr QRect avant { 576, 56, 32, 32 };
+constexpr QRect apres { 648, 56, 32, 32 };
+constexpr QRect Image1 { 608, 48, 41, 49 };
+constexpr int sousLaPrincipale = 69; // between the two windows' top edges
+} // namespace place
+
+// The main window's options that tint the frame.
+constexpr int opMetaux = 2;
+constexpr int opEtatPhysique = 3;
+constexpr int opFamilles = 5;
+
+// The sheet's own resolution: the card is as wide on paper as on a screen of
+// 96 pixels an inch, 730 × 477 pixels = 19.3 × 12.6 cm.
+constexpr qreal pixelsParPouce = 96;
+
+} // namespace
 
 Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , m_principale(principale)
 {
+    setObjectName(u"carte"_s);
+    // The title bar shows nothing; an empty title would be replaced by the
+    // program's name, a blank is not.
+    setWindowTitle(u" "_s);
+    setFixedSize(place::client);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, ui::blanc);
+    setPalette(fond);
+    setAutoFillBackground(true);
+
+    m_feuille = new ui::VueRetenue(place::client, this);
+    m_feuille->setObjectName(u"feuille"_s);
+    connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::fiche);
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(u"Command1"_s);
+    Command1->setGeometry(place::Command1);
+    Command1->setIcon(ui::images::croix().icone());
+    Command1->setIconSize(place::croix);
+    Command1->setToolTip(u"Fermer"_s);
+    connect(Command1, &QPushButton::clicked, this, &Carte::Command1_Click);
+
+    Image3 = new ImageCarte(ui::images::imprimanteCarte(), u"Image3"_s, place::Image3, this);
+    Image3->setToolTip(u"Imprimer cette carte"_s);
+    connect(Image3, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
+        if (bouton == Qt::LeftButton && Image3->contient(point))
+            Image3_Click();
+    });
+
+    auto fleche = [this](const ui::Image &image, const QString &nom, const QRect &ou, int (*voisin)(int)) {
+        auto *nouvelle = new ImageCarte(image, nom, ou, this);
+        connect(nouvelle, &ImageCarte::relache, this,
+            [this, nouvelle, voisin](Qt::MouseButton, QPointF point) { fleche_MouseUp(voisin, *nouvelle, point); });
+        return nouvelle;
+    };
+    haut = fleche(ui::images::flecheHaut(), u"haut"_s, place::haut, voisins::haut);
+    bas = fleche(ui::images::flecheBas(), u"bas"_s, place::bas, voisins::bas);
+    avant = fleche(ui::images::flecheGauche(), u"avant"_s, place::avant, voisins::avant);
+    apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, voisins::apres);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setGeometry(place::Image1);
+    Image1->setScaledContents(true);
+
+    support = &m_feuille->surface();
+    echelle = 1.0f;
+    // Placed before it is first shown, so that it does not appear elsewhere
+    // for a moment; each activation places it again.
+    place();
+
+    // Load.
     m_principale.dechargeRecherche();
-    setFixedSize(730, 477);
+    activee = 0;
+    fiche();
 }
 
 Carte::~Carte() = default;
+
+bool Carte::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QDialog::event(event);
+}
+
+void Carte::changeEvent(QEvent *event)
+{
+    // Some window managers offer to minimise any window; the modal card would
+    // vanish and leave the table waiting for it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QDialog::changeEvent(event);
+}
+
+void Carte::Form_Activate()
+{
+    support = &m_feuille->surface();
+    echelle = 1.0f;
+    place();
+    if (activee != 0)
+        fiche();
+    else
+        activee = 1;
+}
+
+void Carte::place()
+{
+    const QRect ecran = screen()->geometry();
+    const int gauche = ui::arrondi((ecran.width() - frameGeometry().width()) / 2.0);
+    move(ecran.x() + gauche, m_principale.cadre().top() + place::sousLaPrincipale);
+}
+
+void Carte::Command1_Click()
+{
+    reject();
+}
+
+void Carte::fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF point)
+{
+    if (!fleche.contient(point))
+        return;
+    const int suivant = voisin(Module1::numero);
+    if (suivant == 0)
+        return;
+    Module1::numero = qint16(suivant);
+    Form_Activate();
+}
+
+void Carte::cacheFleches()
+{
+    for (ImageCarte *fleche : { avant, apres, bas, haut })
+        fleche->hide();
+}
+
+void Carte::qcases()
+{
+    const std::pair<ImageCarte *, int (*)(int)> fleches[] = {
+        { apres, voisins::apres },
+        { avant, voisins::avant },
+        { bas, voisins::bas },
+        { haut, voisins::haut },
+    };
+    for (const auto &[fleche, voisin] : fleches) {
+        const int z = voisin(Module1::numero);
+        fleche->setVisible(z != 0);
+        if (z != 0)
+            fleche->setToolTip(Module1::nom(z));
+    }
+}
+
+void Carte::qecol()
+{
+    const int z = Module1::numero;
+    cadre::dessine(*support,
+        cadre::teinte(z, m_principale.Op(opMetaux), m_principale.Op(opEtatPhysique), m_principale.Op(opFamilles)));
+}
+
+void Carte::ficheSur(ui::Surface &autre)
+{
+    ui::Surface *ecran = support;
+    support = &autre;
+    fiche();
+    support = ecran;
+}
+
+void Carte::Image3_Click()
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, this);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    imprime(imprimante);
+}
+
+bool Carte::imprime(QPagedPaintDevice &page)
+{
+    QPainter peintre;
+    if (!peintre.begin(&page))
+        return false;
+    const qreal facteurX = page.logicalDpiX() / pixelsParPouce;
+    const qreal facteurY = page.logicalDpiY() / pixelsParPouce;
+    // The painter's origin is the printable area's corner.
+    const QSizeF zone = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
+    peintre.translate(
+        (zone.width() - place::client.width() * facteurX) / 2, (zone.height() - place::client.height() * facteurY) / 2);
+    peintre.scale(facteurX, facteurY);
+    // The frame's outer lines run along the sheet's far edges, just past it.
+    peintre.setClipRect(QRect(QPoint(), place::client));
+    ui::Surface feuille(peintre, place::client);
+    ficheSur(feuille);
+    return peintre.end();
+}

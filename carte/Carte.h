@@ -1,18 +1,75 @@
 #pragma once
 
+#include "DiagrammeIsotopes.h"
+
 #include <QDialog>
 
 class FenetrePrincipale;
+class ImageCarte;
+class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
 
-// The identity card of the element `Module1::numero`.
+namespace ui {
+class Surface;
+class VueRetenue;
+} // namespace ui
+
+// The identity card of the element `Module1::numero`: a sheet drawn once on
+// the window's retained image, four arrows to the neighbouring elements, the
+// element's box from the main window, a printer and a close button. The main
+// window shows it modally; closing it destroys it, so each opening starts
+// afresh.
 class Carte : public QDialog
 {
     Q_OBJECT
 
 public:
+    // Loading closes the search window and draws the sheet.
     explicit Carte(FenetrePrincipale &principale, QWidget *parent = nullptr);
     ~Carte() override;
 
+    // The whole sheet of `numero` on `support`; an element outside 1..103
+    // leaves it blank.
+    void fiche();
+    // The frame in the tint of the element's class in the current mode.
+    void qecol();
+    // Shows the arrows that lead to an element, named in their tool-tips.
+    void qcases();
+
+    // The same sheet drawn once on another surface (a page, an image).
+    void ficheSur(ui::Surface &autre);
+    // One page with the card centred at its natural size (96 pixels an inch),
+    // drawn afresh at the page's resolution. False when the page could not be
+    // begun; nothing is reported.
+    bool imprime(QPagedPaintDevice &page);
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void Form_Activate();
+    void place();
+    void Command1_Click();
+    void Image3_Click();
+    void fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF point);
+    void cacheFleches();
+
     FenetrePrincipale &m_principale;
+    ui::VueRetenue *m_feuille = nullptr;
+    QPushButton *Command1 = nullptr;
+    ImageCarte *Image3 = nullptr;
+    ImageCarte *haut = nullptr;
+    ImageCarte *bas = nullptr;
+    ImageCarte *avant = nullptr;
+    ImageCarte *apres = nullptr;
+    QLabel *Image1 = nullptr;
+
+    // Where the sheet is drawn, and at which scale: the window's image at 1,
+    // or for a moment a page.
+    ui::Surface *support = nullptr;
+    float echelle = 1.0f;
+    qint16 activee = 0;
+    diagramme::Angles m_angles;
 };

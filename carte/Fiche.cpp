@@ -1,0 +1,336 @@
+// The card's sheet: the frame, the header, the atom's column with its isotope
+// chart, the simple body's column with its table and description.
+
+#include "Carte.h"
+
+#include "CoupeLignes.h"
+#include "FenetrePrincipale.h"
+#include "Formats.h"
+#include "Images.h"
+#include "Module1.h"
+#include "StyleCarte.h"
+#include "Surface.h"
+#include "VueRetenue.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Column origins and the description's width, in parts of the sheet's width.
+constexpr double partGauche = 0.07; // L
+constexpr double partDroite = 0.57; // R
+constexpr double partDescription = 0.38; // W
+constexpr double partsAuDessusEntete = 20; // the header starts SH / 20 down
+
+constexpr qreal tailleSymbole = 36;
+constexpr qreal tailleTitre = 12;
+constexpr qreal tailleTexte = 10;
+constexpr qreal taillePetite = 8; // exponents, the isotope chart, the table
+constexpr qreal montee = 5; // pixels an exponent is raised
+constexpr qreal hauteurImage2 = 28; // the frame of the "métal" label
+constexpr qreal ombre = 3; // pixels the table's shadow is offset
+
+const QString etiquetteEtat = u"   État physique dans les CNTP   "_s;
+const QString valeurLaPlusLarge = u"WliquideW"_s;
+
+// The simple body's formula: H2, N2, O2, F2, Cl2, Br2, I2, P4, S8.
+QString indiceCorpsSimple(int z)
+{
+    switch (z) {
+    case 1:
+    case 7:
+    case 8:
+    case 9:
+    case 17:
+    case 35:
+    case 53:
+        return u"2"_s;
+    case 15:
+        return u"4"_s;
+    case 16:
+        return u"8"_s;
+    default:
+        return {};
+    }
+}
+
+// The next number of a structure " 2 8 1": leading blanks dropped, the
+// number and its space taken, the space kept in front of the rest.
+QString nombreSuivant(QString &reste)
+{
+    qsizetype debut = 0;
+    while (debut < reste.size() && reste.at(debut) == u' ')
+        ++debut;
+    reste.remove(0, debut);
+    const qsizetype espace = reste.indexOf(u' ');
+    if (espace < 0)
+        return std::exchange(reste, QString());
+    const QString nombre = reste.first(espace + 1);
+    reste.remove(0, espace);
+    return nombre;
+}
+
+// One drawing of the sheet of element z on a surface.
+class Trace
+{
+public:
+    Trace(ui::Surface &support, float echelle, int z)
+        : s(support)
+        , echelle(echelle)
+        , z(z)
+        , L(partGauche * support.taille().width())
+        , R(partDroite * support.taille().width())
+        , W(partDescription * support.taille().width())
+    { }
+
+    void entete();
+    // Gives ya, the top of both columns.
+    int colonneGauche(diagramme::Angles &angles);
+    void colonneDroite(int ya);
+
+private:
+    void ecritItalique(const QString &texte);
+    qreal demiLigne() const { return s.hauteurTexte() / 2; }
+    void structureElectronique(int ys2);
+    void rayonAtomique(int ys2);
+    qreal corpsSimple(int ya);
+    int tableauProprietes(qreal y);
+    void description(int y3);
+
+    ui::Surface &s;
+    const float echelle;
+    const int z;
+    const qreal L;
+    const qreal R;
+    const qreal W;
+    const QLocale &locale = ui::localeNombres();
+};
+
+void Trace::ecritItalique(const QString &texte)
+{
+    s.setItalique(true);
+    s.ecrit(texte);
+    s.setItalique(false);
+}
+
+void Trace::entete()
+{
+    s.setPosition({ L, s.taille().height() / partsAuDessusEntete });
+    s.setFace(ui::Face::Arial);
+    s.setTaille(tailleSymbole);
+    s.setGras(true);
+    s.setItalique(false);
+    s.setCouleurTexte(ui::marine);
+    // The name goes two wide letters right of the symbol, its bottom at the
+    // symbol's half height.
+    const int xs = ui::arrondi(s.largeurTexte(u"WW"_s) + L);
+    const int ys = ui::arrondi(s.y() + demiLigne());
+    s.ecrit(Module1::symbole(z));
+    s.finLigne();
+
+    s.setTaille(tailleTitre);
+    s.setCouleurTexte(ui::noir);
+    s.setPosition({ qreal(xs), ys - s.hauteurTexte() });
+    s.ecrit(Module1::nom(z));
+    s.finLigne();
+
+    s.setTaille(tailleTexte);
+    s.setPosition({ qreal(xs), qreal(ys) });
+    s.ecrit(u"Numéro atomique : "_s);
+    ecritItalique(u"Z"_s);
+    s.ecrit(u" = "_s + ui::nombreSigne(z));
+    s.finLigne();
+    s.finLigne();
+}
+
+int Trace::colonneGauche(diagramme::Angles &angles)
+{
+    s.setY(s.y() + demiLigne());
+    s.setX(L);
+    s.setCouleurTexte(carte::bleuTexte);
+    s.setTaille(tailleTitre);
+    const int ya = ui::arrondi(s.y());
+    s.ecrit(u"L'atome :"_s);
+    s.finLigne();
+
+    s.setGras(false);
+    s.setTaille(tailleTexte);
+    s.setY(s.y() + demiLigne());
+    s.setX(L);
+    s.ecrit(u"Masse molaire atomique : "_s);
+    ecritItalique(u"M"_s);
+    s.ecrit(u" = "_s + ui::nombreGeneral(Module1::masse(z), locale) + u" g · mol"_s);
+    s.setTaille(taillePetite);
+    s.setY(s.y() - montee * echelle);
+    s.ecrit(u"-1"_s);
+    s.setTaille(tailleTexte);
+    s.setY(s.y() + montee * echelle);
+    s.ecrit(u"."_s);
+    s.finLigne();
+
+    s.setY(s.y() + demiLigne());
+    s.setX(L);
+    s.ecrit(u"Diagramme circulaire des principaux"_s);
+    s.finLigne();
+    s.setX(L);
+    s.ecrit(u"isotopes naturels :"_s);
+    s.finLigne();
+    s.finLigne();
+
+    const int ys2 = diagramme::dessine(s, Module1::isotopes(z), angles);
+    structureElectronique(ys2);
+    rayonAtomique(ys2);
+    return ya;
+}
+
+// K, L, M... each followed by its number of electrons, raised.
+void Trace::structureElectronique(int ys2)
+{
+    s.setPosition({ L, qreal(ys2) });
+    s.ecrit(u"Structure électronique : "_s);
+    QString reste = u' ' + Module1::structure(z);
+    for (const QChar couche : Module1::couches(z)) {
+        s.setY(ys2);
+        s.setTaille(tailleTexte);
+        s.ecrit(couche);
+        s.setTaille(taillePetite);
+        s.setY(s.y() - montee * echelle);
+        s.ecrit(nombreSuivant(reste));
+    }
+}
+
+void Trace::rayonAtomique(int ys2)
+{
+    s.setTaille(tailleTexte);
+    s.setPosition({ L, ys2 + 3 * demiLigne() });
+    s.ecrit(u"Rayon atomique : "_s);
+    const float rayon = Module1::rayon(z);
+    if (rayon != 0) {
+        ecritItalique(u"r"_s);
+        s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + u" nm"_s);
+    }
+    s.finLigne();
+}
+
+void Trace::colonneDroite(int ya)
+{
+    const qreal y = corpsSimple(ya);
+    const int y3 = tableauProprietes(y);
+    description(y3);
+}
+
+// The formula, the discovery and the "métal" label; gives the table's top.
+qreal Trace::corpsSimple(int ya)
+{
+    s.setPosition({ R, qreal(ya) });
+    s.setGras(true);
+    s.setTaille(tailleTitre);
+    s.setCouleurTexte(ui::noir);
+    s.ecrit(u"Le corps simple : "_s + Module1::symbole(z));
+    s.setTaille(tailleTexte);
+    s.setY(ya + demiLigne());
+    s.ecrit(indiceCorpsSimple(z));
+    s.setY(ya - demiLigne());
+    s.finLigne();
+    s.finLigne();
+    s.setGras(false);
+    s.setY(s.y() + demiLigne());
+
+    s.setX(R);
+    s.ecrit(u"Découverte : "_s);
+    const float annee = Module1::decouverte(z);
+    s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : u"avant J.-C."_s);
+    s.finLigne();
+
+    const int ym = ui::arrondi(s.y() + demiLigne());
+    const int xm = ui::arrondi(R);
+    if (Module1::estMetal(z))
+        s.peint(QPointF(xm, ym), ui::images::etiquetteMetal());
+    // Metal or not, the table stands at the same height.
+    return ym + echelle * hauteurImage2 + s.hauteurTexte();
+}
+
+// Boiling point, melting (or sublimation) point and state; gives its bottom.
+int Trace::tableauProprietes(qreal y)
+{
+    const int y0 = ui::arrondi(y);
+    const int x0 = ui::arrondi(R);
+    const int x1 = ui::arrondi(x0 + s.largeurTexte(etiquetteEtat));
+    const int x2 = ui::arrondi(x1 + s.largeurTexte(valeurLaPlusLarge));
+    const int y1 = ui::arrondi(y0 + s.hauteurTexte());
+    const int y2 = ui::arrondi(y1 + s.hauteurTexte());
+    const int y3 = ui::arrondi(y2 + s.hauteurTexte());
+
+    const qreal decalage = ombre * echelle;
+    s.boitePleine(QPointF(x0 + decalage, y0 + decalage), QPointF(x2 + decalage, y3 + decalage), ui::grisClair);
+    s.boitePleine(QPointF(x0, y0), QPointF(x2, y3), ui::blanc);
+
+    s.setTaille(taillePetite);
+    s.setCouleurTexte(ui::noir);
+    auto rangee = [&](int haut, int bas, const QString &etiquette, const QString &valeur) {
+        s.setPosition({ qreal(x0), (haut + bas - s.hauteurTexte()) / 2 });
+        s.ecrit(etiquette);
+        s.setX((x1 + x2 - s.largeurTexte(valeur)) / 2);
+        s.ecrit(valeur);
+        s.finLigne();
+    };
+    auto temperature = [](float valeur) { return valeur != 0 ? ui::nombreGroupe(valeur) : QString(); };
+    const bool sublime = z == 6 || z == 33; // carbon and arsenic
+    rangee(y2, y3, etiquetteEtat, Module1::etat(z));
+    rangee(y1, y2, sublime ? u"  Température de sublimation (°C)"_s : u"  Température de fusion (°C)"_s,
+        temperature(Module1::tfus(z)));
+    rangee(y0, y1, u"  Température d'ébullition (°C)"_s, temperature(Module1::tebul(z)));
+
+    s.ligne(QPointF(x0, y1), QPointF(x2, y1), ui::jaune);
+    s.ligne(QPointF(x0, y2), QPointF(x2, y2), ui::jaune);
+    s.ligne(QPointF(x1, y0), QPointF(x1, y3), ui::bleu);
+    s.boite(QPointF(x0, y0), QPointF(x2, y3), ui::bleu);
+    return y3;
+}
+
+void Trace::description(int y3)
+{
+    s.setTaille(tailleTexte);
+    s.setPosition({ R, y3 + 2 * s.hauteurTexte() });
+    s.setTaille(tailleTitre);
+    s.setGras(true);
+    s.ecrit(u"Pour en savoir plus :"_s);
+    s.finLigne();
+    s.setTaille(tailleTexte);
+    s.setGras(false);
+    s.setY(s.y() + demiLigne());
+
+    const auto mesure = [this](const QString &texte) { return s.largeurTexte(texte); };
+    for (const QString &ligne : coupeLignes(Module1::description(z), W, mesure)) {
+        s.setX(R);
+        s.ecrit(ligne);
+        s.finLigne();
+    }
+}
+
+} // namespace
+
+void Carte::fiche()
+{
+    // Preparation.
+    cacheFleches();
+    if (echelle == 1.0f)
+        support->efface();
+    const int z = Module1::numero;
+    Image1->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
+    if (z >= Module1::premierElement && z <= Module1::dernierElement) {
+        qecol();
+        Trace trace(*support, echelle, z);
+        trace.entete();
+        const int ya = trace.colonneGauche(m_angles);
+        trace.colonneDroite(ya);
+        // Finish.
+        qcases();
+    }
+    m_feuille->update();
+}

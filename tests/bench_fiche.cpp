@@ -1,0 +1,64 @@
+#include "Carte.h"
+#include "FenetrePrincipale.h"
+#include "Module1.h"
+#include "Surface.h"
+
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+class FenetreMinimale : public FenetrePrincipale
+{
+public:
+    bool Op(int indice) const override { return indice == 3; }
+    QPixmap imageCase(int, qreal ratio) const override
+    {
+        QPixmap image(QSize(41, 49) * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    }
+    QRect cadre() const override { return {}; }
+    void dechargeRecherche() override { }
+};
+
+} // namespace
+
+// The card's whole sheet, drawn for each of the 103 elements in turn, as the
+// arrows and the activations redraw it.
+class BenchFiche : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Module1::remplittout(); }
+
+    void fiche_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    // Reported per run of 103 cards.
+    void fiche()
+    {
+        QFETCH(qreal, ratio);
+        FenetreMinimale principale;
+        Module1::numero = 1;
+        Carte carte(principale);
+        ui::Surface feuille(QSize(730, 477), ratio);
+        QBENCHMARK
+        {
+            for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+                Module1::numero = qint16(z);
+                carte.ficheSur(feuille);
+            }
+            feuille.image();
+        }
+    }
+};
+
+QTEST_MAIN(BenchFiche)
+#include "bench_fiche.moc"
