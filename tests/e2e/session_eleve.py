@@ -48,7 +48,7 @@ def attend(condition, message, delai=10.0):
 def fenetres(titre):
     resultat = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(titre)}$"],
                               capture_output=True, text=True)
-    return resultat.stdout.split()
+    return [int(identifiant) for identifiant in resultat.stdout.split()]
 
 
 def fenetre(titre):
@@ -188,7 +188,8 @@ kox, koy, kol, _ = exterieur(carte)
 verifie(abs(kox - (ECRAN[0] - kol) // 2) <= 1, f"the card is centred horizontally (frame left {kox})")
 verifie(koy == oy + 69, f"the card stands 69 pixels below the main window's top (frame top {koy}, main {oy})")
 titre = sortie("xprop", "-id", str(carte), "_NET_WM_NAME", "WM_NAME")
-verifie(not re.search(r'"[^" ]+', titre), f"the card's title bar is empty ({titre.strip()})")
+noms = re.findall(r'= "(.*)"', titre)
+verifie(len(noms) == 2 and not any(n.strip() for n in noms), f"the card's title bar is empty ({noms})")
 capture("3-carte-sodium")
 
 
