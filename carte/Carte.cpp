@@ -10,6 +10,10 @@
 #include "Voisins.h"
 #include "VueRetenue.h"
 
+#include "ActionsImage.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPagedPaintDevice>
@@ -99,6 +103,27 @@ Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
     Image1->setGeometry(place::Image1);
     Image1->setScaledContents(true);
 
+    m_actionsImage = new ui::ActionsImage(this, [this] { return image(); });
+    // Ctrl+P prints, as the printer picture does.
+    auto *imprimer = new QAction(this);
+    imprimer->setShortcut(QKeySequence::Print);
+    connect(imprimer, &QAction::triggered, this, &Carte::Image3_Click);
+    addAction(imprimer);
+    // The arrow keys do what the arrow pictures do, when they are shown. As
+    // shortcuts they reach the card whichever of its controls has the focus.
+    const std::tuple<Qt::Key, ImageCarte *, int (*)(int)> touches[]
+        = { { Qt::Key_Left, avant, voisins::avant }, { Qt::Key_Right, apres, voisins::apres },
+              { Qt::Key_Up, haut, voisins::haut }, { Qt::Key_Down, bas, voisins::bas } };
+    for (const auto &[touche, fleche, voisin] : touches) {
+        auto *action = new QAction(this);
+        action->setShortcut(touche);
+        connect(action, &QAction::triggered, this, [this, fleche, voisin] {
+            if (!fleche->isHidden())
+                fleche_MouseUp(voisin, *fleche, QPointF(0, 0)); // as a release on the picture
+        });
+        addAction(action);
+    }
+
     support = &m_feuille->surface();
     echelle = 1.0f;
     // Placed before it is first shown, so that it does not appear elsewhere
@@ -161,6 +186,26 @@ void Carte::fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF
         return;
     Module1::numero = qint16(suivant);
     Form_Activate();
+}
+
+void Carte::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (childAt(event->pos()) == m_feuille)
+        m_actionsImage->montreMenu(event->globalPos());
+}
+
+ui::ImageAExporter Carte::image()
+{
+    const QSize taille = place::client;
+    return { taille,
+        [this, taille](QPainter &peintre) {
+            ui::Surface page(peintre, taille);
+            ficheSur(page);
+        },
+        u"carte-"_s
+            + (Module1::numero >= Module1::premierElement && Module1::numero <= Module1::dernierElement
+                    ? Module1::symbole(Module1::numero)
+                    : QString()) };
 }
 
 void Carte::cacheFleches()

@@ -11,8 +11,10 @@ class QPagedPaintDevice;
 class QPushButton;
 
 namespace ui {
+class ActionsImage;
 class Surface;
 class VueRetenue;
+struct ImageAExporter;
 } // namespace ui
 
 // The identity card of the element `Module1::numero`: a sheet drawn once on
@@ -47,6 +49,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void Form_Activate();
@@ -55,6 +58,8 @@ private:
     void Image3_Click();
     void fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF point);
     void cacheFleches();
+    // The sheet as an image for reports, drawn again at the size asked.
+    ui::ImageAExporter image();
 
     FenetrePrincipale &m_principale;
     ui::VueRetenue *m_feuille = nullptr;
@@ -65,6 +70,7 @@ private:
     ImageCarte *avant = nullptr;
     ImageCarte *apres = nullptr;
     QLabel *Image1 = nullptr;
+    ui::ActionsImage *m_actionsImage = nullptr;
 
     // Where the sheet is drawn, and at which scale: the window's image at 1,
     // or for a moment a page.

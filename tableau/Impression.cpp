@@ -84,12 +84,15 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
         const int y1 = ui::arrondi(cadre.top() * ky + decy);
         const int x2 = ui::arrondi((cadre.left() + cadre.width() - 1) * kx + decx);
         const int y2 = ui::arrondi((cadre.top() + cadre.height() - 1) * ky + decy);
-        QPen trait(Qt::black, 0);
-        peintre.setPen(trait);
+        // Unsmoothed, so that it stays one sharp black pixel on any device.
+        peintre.save();
+        peintre.setRenderHint(QPainter::Antialiasing, false);
+        peintre.setPen(QPen(Qt::black, 0));
         peintre.drawLine(x1, y1, x2, y1);
         peintre.drawLine(x1, y1, x1, y2);
         peintre.drawLine(x2, y1, x2, y2);
         peintre.drawLine(x1, y2, x2, y2);
+        peintre.restore();
     }
 
     if (page.legendeVisible) {

@@ -1,5 +1,6 @@
 #include "Tableau.h"
 
+#include "ActionsImage.h"
 #include "Aide.h"
 #include "Carte.h"
 #include "CaseElement.h"
@@ -20,11 +21,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -117,6 +120,16 @@ Tableau::Tableau()
     creeOptions();
     desclass();
     legende_Paint();
+
+    // The table as it prints, for reports: on a landscape A4 page at the
+    // screen's resolution.
+    m_actionsImage = new ui::ActionsImage(this, [this] {
+        const QSize page = QPageSize(QPageSize::A4).sizePixels(96).transposed();
+        const PageTableau contenu = pageImprimee();
+        return ui::ImageAExporter { page,
+            [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },
+            u"classification"_s };
+    });
 
     // The desktop session ending asks the same question as any other close.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
@@ -573,6 +586,13 @@ bool Tableau::eventFilter(QObject *objet, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(objet, event);
+}
+
+void Tableau::contextMenuEvent(QContextMenuEvent *event)
+{
+    // On the table's background only: the boxes and buttons keep their own ways.
+    if (!childAt(event->pos()))
+        m_actionsImage->montreMenu(event->globalPos());
 }
 
 void Tableau::listenom_Click()

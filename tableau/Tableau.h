@@ -19,8 +19,9 @@ class Rechnom;
 struct PageTableau;
 
 namespace ui {
+class ActionsImage;
 class VueRetenue;
-}
+} // namespace ui
 
 // The main window: the periodic table of the 103 elements, the key box, the
 // colour modes and their legend, and the buttons that open everything else.
@@ -64,6 +65,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void creeBarre();
@@ -101,6 +103,7 @@ private:
     ui::VueRetenue *legende = nullptr;
     QMenu *menugraphe = nullptr;
     QWidget *m_cadreFocus = nullptr;
+    ui::ActionsImage *m_actionsImage = nullptr;
     int m_caseFocus = 1; // the box that is the table's tab stop
 
     // The hidden canvas on which each element picture is drawn in turn.

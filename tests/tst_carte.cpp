@@ -10,8 +10,12 @@
 #include "Voisins.h"
 #include "VueRetenue.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -993,6 +997,95 @@ private Q_SLOTS:
         QTest::mouseClick(carte.findChild<QWidget *>(u"Image3"_s), Qt::LeftButton);
         QVERIFY(dialogueVu);
         QVERIFY(carte.isVisible());
+    }
+
+    void arrowKeysDoWhatTheShownArrowsDo_data()
+    {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("arrivee");
+        QTest::newRow("right from hydrogen") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("left from hydrogen: no arrow") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("up from hydrogen: no arrow") << 1 << int(Qt::Key_Up) << 1;
+        QTest::newRow("down from sodium") << 11 << int(Qt::Key_Down) << 19;
+        QTest::newRow("up from sodium") << 11 << int(Qt::Key_Up) << 3;
+        QTest::newRow("right from lanthanum") << 57 << int(Qt::Key_Right) << 58;
+        QTest::newRow("up from cerium: no arrow") << 58 << int(Qt::Key_Up) << 58;
+        QTest::newRow("down from lawrencium: no arrow") << 103 << int(Qt::Key_Down) << 103;
+        QTest::newRow("left from lawrencium") << 103 << int(Qt::Key_Left) << 102;
+    }
+    void arrowKeysDoWhatTheShownArrowsDo()
+    {
+        QFETCH(int, depart);
+        QFETCH(int, touche);
+        QFETCH(int, arrivee);
+        FausseFenetre principale;
+        Module1::numero = qint16(depart);
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        // Whatever has the focus inside the card, the close button included.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+        QCOMPARE(int(Module1::numero), arrivee);
+    }
+
+    void escapeClosesTheCardAndCtrlPPrints()
+    {
+        FausseFenetre principale;
+        Module1::numero = 26;
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        bool dialogueVu = false;
+        QTimer::singleShot(0, &carte, [&dialogueVu] {
+            if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                dialogueVu = true;
+                dialogue->reject();
+            }
+        });
+        QTest::keyClick(&carte, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(dialogueVu);
+        QVERIFY(carte.isVisible());
+        QTest::keyClick(&carte, Qt::Key_Escape);
+        QVERIFY(!carte.isVisible());
+    }
+
+    void ctrlCCopiesTheSheetAtTwiceTheResolution()
+    {
+        FausseFenetre principale;
+        principale.mode = 2;
+        Module1::numero = 26;
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&carte, Qt::Key_C, Qt::ControlModifier);
+        const QImage copie = QGuiApplication::clipboard()->image();
+        QCOMPARE(copie.size(), QSize(1460, 954));
+        // The metal frame's outer colour at the left edge, and white inside.
+        QCOMPARE(copie.pixel(0, 480) & 0xffffff, 0xc3e1ffu);
+        QCOMPARE(copie.pixel(780, 880) & 0xffffff, 0xffffffu);
+        // The arrows and the close button are controls, not part of the sheet.
+        QCOMPARE(copie.pixel(2 * 628, 2 * 36) & 0xffffff, 0xffffffu); // where the up arrow stands
+    }
+
+    void rightClickOnTheSheetOffersTheImage()
+    {
+        FausseFenetre principale;
+        Module1::numero = 8;
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        auto *feuille = carte.findChild<QWidget *>(u"feuille"_s);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 300), feuille->mapToGlobal(QPoint(300, 300)));
+        QApplication::sendEvent(feuille, &clic);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QStringList textes;
+        for (QAction *action : menu->actions())
+            textes << action->text();
+        QCOMPARE(textes, (QStringList { u"Copier l'image"_s, u"Enregistrer l'image\u2026"_s }));
+        menu->close();
     }
 };
 

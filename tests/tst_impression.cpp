@@ -4,8 +4,13 @@
 #include "Tableau.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -118,6 +123,39 @@ private Q_SLOTS:
             = QRegularExpression(u"/MediaBox\\s*\\[\\s*0 0 ([\\d.]+) ([\\d.]+)"_s).match(contenu);
         QVERIFY(boite.hasMatch());
         QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
+    }
+
+    void ctrlCCopiesTheTableAsItPrintsAtTwiceTheResolution()
+    {
+        tableau.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&tableau, Qt::Key_C, Qt::ControlModifier);
+        const QImage copie = QGuiApplication::clipboard()->image();
+        QCOMPARE(copie.size(), QPageSize(QPageSize::A4).sizePixels(96).transposed() * 2);
+        QCOMPARE(copie.pixel(2 * decalage + 2 * disposition::positionCase(1)) & 0xffffff, 0u);
+        const QImage imprimee = pageImprimee(tableau);
+        QVERIFY(encreDans(copie.scaled(page), QRect(page.width() / 2 - 100, page.height() / 10, 200, 30)));
+        QCOMPARE(copie.pixel(2 * (decalage.x() + 32 + 40), 2 * (decalage.y() + 300)) & 0xffffff,
+            imprimee.pixel(decalage.x() + 32 + 40, decalage.y() + 300) & 0xffffff);
+    }
+
+    void rightClickOffersTheImageOnTheBackgroundOnly()
+    {
+        auto menuApres = [this](QPoint ou) -> QMenu * {
+            QWidget *cible = tableau.childAt(ou) ? tableau.childAt(ou) : &tableau;
+            const QPoint local = cible->mapFrom(&tableau, ou);
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, local, cible->mapToGlobal(local));
+            QApplication::sendEvent(cible, &clic);
+            QApplication::processEvents();
+            return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        };
+        QMenu *menu = menuApres(QPoint(5, 300));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().at(0)->text(), u"Copier l'image"_s);
+        QCOMPARE(menu->actions().at(1)->text(), u"Enregistrer l'image\u2026"_s);
+        menu->close();
+        QVERIFY(!menuApres(disposition::positionCase(26) + QPoint(10, 10)));
     }
 
     void cancellingThePrintDialogLeavesTheWindowAsItWas()
