@@ -2,6 +2,7 @@
 #include "FenetrePrincipale.h"
 #include "Module1.h"
 #include "Surface.h"
+#include "Voisins.h"
 
 #include <QPixmap>
 #include <QTest>
@@ -56,6 +57,25 @@ private Q_SLOTS:
                 carte.ficheSur(feuille);
             }
             feuille.image();
+        }
+    }
+
+    // One step of a held Right arrow on a shown card, redraw and repaint
+    // included: at a keyboard's repeat rate of 30 a second a step has 33 ms.
+    void heldArrowStep()
+    {
+        FenetreMinimale principale;
+        Module1::numero = 1;
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        QBENCHMARK
+        {
+            // Where a period ends, start again from hydrogen.
+            if (voisins::apres(Module1::numero) == 0)
+                Module1::numero = 1;
+            QTest::keyClick(&carte, Qt::Key_Right);
+            carte.repaint();
         }
     }
 };
