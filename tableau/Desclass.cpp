@@ -6,6 +6,9 @@
 #include "Module1.h"
 #include "Surface.h"
 
+#include <map>
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -50,7 +53,7 @@ bool estRadioactif(int z)
 
 // Six discs, each lighter one smaller and shifted up and to the left, then
 // the outline traced again in the canvas's text colour.
-void dessineSphere(ui::Surface &dessine, int z)
+void traceSphere(ui::Surface &dessine, int z)
 {
     struct Couche {
         QColor couleur;
@@ -77,6 +80,27 @@ void dessineSphere(ui::Surface &dessine, int z)
     }
     dessine.setRemplissagePlein(false);
     dessine.cercle(centre, couches[0].rayon * r, dessine.couleurTexte());
+}
+
+// The spheres are most of the cost of the radius mode and never change: on
+// the screen each is traced once for its element, ring colour and pixel
+// ratio, and copied afterwards. A page or a file gets them traced.
+void dessineSphere(ui::Surface &dessine, int z)
+{
+    if (!dessine.retenue()) {
+        traceSphere(dessine, z);
+        return;
+    }
+    static std::map<std::tuple<int, QRgb, qreal>, QImage> spheres;
+    const auto cle = std::make_tuple(z, dessine.couleurTexte().rgb(), dessine.ratio());
+    auto trouvee = spheres.find(cle);
+    if (trouvee == spheres.end()) {
+        ui::Surface sphere(dessine.taille(), dessine.ratio(), Qt::transparent);
+        sphere.setCouleurTexte(dessine.couleurTexte());
+        traceSphere(sphere, z);
+        trouvee = spheres.emplace(cle, sphere.image()).first;
+    }
+    dessine.peint({ 0, 0 }, trouvee->second);
 }
 
 } // namespace

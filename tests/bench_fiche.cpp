@@ -4,6 +4,7 @@
 #include "Surface.h"
 #include "Voisins.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QTest>
 
@@ -38,8 +39,8 @@ private Q_SLOTS:
     void fiche_data()
     {
         QTest::addColumn<qreal>("ratio");
-        QTest::newRow("ratio 1") << 1.0;
-        QTest::newRow("ratio 2") << 2.0;
+        QTest::newRow("103 cards, ratio 1") << 1.0;
+        QTest::newRow("103 cards, ratio 2") << 2.0;
     }
 
     // Reported per run of 103 cards.
@@ -68,13 +69,13 @@ private Q_SLOTS:
         Module1::numero = 1;
         Carte carte(principale);
         carte.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
         QBENCHMARK
         {
             // Where a period ends, start again from hydrogen.
             if (voisins::apres(Module1::numero) == 0)
                 Module1::numero = 1;
-            QTest::keyClick(&carte, Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             carte.repaint();
         }
     }

@@ -28,8 +28,8 @@ QRect boiteInclusive(QPointF coin1, QPointF coin2)
 {
     const QPoint a = pixel(coin1);
     const QPoint b = pixel(coin2);
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    return QRect(
+        QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void Surface::redimensionne(QSize taille, qreal ratio)
     termine();
     m_taille = taille;
     m_ratio = ratio;
-    m_image = QImage(taille * ratio, QImage::Format_RGB32);
+    m_image = QImage(taille * ratio, m_fond.alpha() < 255 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(m_fond);
     m_position = QPointF();
@@ -147,8 +147,11 @@ const QFontMetricsF &Surface::mesures() const
 Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
 {
     constexpr qsizetype textesGardes = 4096;
+    // What shapes a text here: the face, its size in pixels, bold and
+    // italic. (QFont::key() says the same at ten times the cost.)
     if (m_clePolice.isEmpty())
-        m_clePolice = m_police.key() + QChar(0x1f);
+        m_clePolice = m_police.family() + QChar(0x1f) + QString::number(m_police.pixelSize())
+            + (m_police.bold() ? u'g' : u'n') + (m_police.italic() ? u'i' : u'd') + QChar(0x1f);
     const QString cle = m_clePolice + texte;
     auto trouve = m_textes.find(cle);
     if (trouve == m_textes.end()) {
@@ -299,6 +302,11 @@ void Surface::secteur(QPointF centre, qreal rayon, QColor contour, double debut,
             p.drawLine(pixel(centre), bout(arrivee));
     }
     m_position = centre;
+}
+
+void Surface::peint(QPointF coin, const QImage &image)
+{
+    peintre().drawImage(coin, image);
 }
 
 void Surface::peint(QPointF coin, const Image &image)

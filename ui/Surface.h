@@ -34,6 +34,7 @@ class Image;
 class Surface
 {
 public:
+    // A transparent ground gives an image with an alpha channel.
     explicit Surface(QSize taille, qreal ratio = 1.0, QColor fond = blanc);
     Surface(QPainter &peintre, QSize taille, QColor fond = blanc);
     ~Surface();
@@ -42,6 +43,9 @@ public:
 
     QSize taille() const { return m_taille; }
     qreal ratio() const { return m_ratio; }
+    // Whether the surface keeps its own image (rather than drawing on a
+    // printer or into a file).
+    bool retenue() const { return !m_peintreExterne; }
 
     // A new retained image of another size or pixel ratio; the drawing state
     // (font, colours, fill) is kept, the drawing is not.
@@ -103,6 +107,8 @@ public:
     // instead, for a tiny share of a pie chart.
     void secteur(QPointF centre, qreal rayon, QColor contour, double debut, double fin, bool finSiConfondus = false);
     void peint(QPointF coin, const Image &image);
+    // A raster copy made earlier, at its own size (its pixel ratio counted).
+    void peint(QPointF coin, const QImage &image);
 
 private:
     QPainter &peintre();
