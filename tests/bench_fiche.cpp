@@ -2,7 +2,6 @@
 #include "FenetrePrincipale.h"
 #include "Module1.h"
 #include "Surface.h"
-#include "Voisins.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -66,16 +65,15 @@ private Q_SLOTS:
     void heldArrowStep()
     {
         FenetreMinimale principale;
-        Module1::numero = 1;
+        Module1::numero = 55; // caesium: a long period to walk
         Carte carte(principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
+        const QWidget *apres = carte.findChild<QWidget *>(QStringLiteral("apres"));
         QBENCHMARK
         {
-            // Where a period ends, start again from hydrogen.
-            if (voisins::apres(Module1::numero) == 0)
-                Module1::numero = 1;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            // Along the period, and back along it from its end.
+            QTest::keyClick(QApplication::focusWidget(), apres->isHidden() ? Qt::Key_Left : Qt::Key_Right);
             carte.repaint();
         }
     }
