@@ -1,6 +1,7 @@
 #include "Carte.h"
 
 #include "CadreCarte.h"
+#include "Couleurs.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
 #include "ImageCarte.h"
@@ -63,9 +64,7 @@ Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
     // program's name, a blank is not.
     setWindowTitle(u" "_s);
     setFixedSize(place::client);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, ui::blanc);
-    setPalette(fond);
+    ui::colore(this, QPalette::Window, ui::blanc);
     setAutoFillBackground(true);
 
     m_feuille = new ui::VueRetenue(place::client, this);

@@ -32,9 +32,7 @@ QWidget *guide(const char *nom, QWidget *parent)
     ligne->setObjectName(QLatin1StringView(nom));
     ligne->setAttribute(Qt::WA_TransparentForMouseEvents);
     ligne->setAutoFillBackground(true);
-    QPalette couleurs = ligne->palette();
-    couleurs.setColor(QPalette::Window, couleurGuides);
-    ligne->setPalette(couleurs);
+    ui::colore(ligne, QPalette::Window, couleurGuides);
     ligne->hide();
     return ligne;
 }
@@ -62,9 +60,7 @@ Graphe::Graphe(QWidget *principale)
 {
     setObjectName(u"graphe"_s);
     setWindowTitle(u"Graphes"_s);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, ui::blanc);
-    setPalette(fond);
+    ui::colore(this, QPalette::Window, ui::blanc);
     setFixedSize(vue->size());
     if (principale)
         move(principale->pos());

@@ -34,9 +34,7 @@ Mendel::Mendel(QWidget *parent)
     setFixedSize(disposition::client);
     setFont(ui::police(ui::Face::MSSansSerif, pointsBouton));
     setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, jaunePale);
-    setPalette(fond);
+    ui::colore(this, QPalette::Window, jaunePale);
 
     auto *image1 = new Portrait(ui::images::portrait(), this);
     image1->setObjectName(u"Image1"_s);
@@ -56,10 +54,8 @@ Mendel::Mendel(QWidget *parent)
     // A page to read: the pupil may select and copy it, not alter it.
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette couleurs = Text1->palette();
-    couleurs.setColor(QPalette::Base, jaunePale);
-    couleurs.setColor(QPalette::Text, ui::marine);
-    Text1->setPalette(couleurs);
+    ui::colore(Text1, QPalette::Base, jaunePale);
+    ui::colore(Text1, QPalette::Text, ui::marine);
 
     Form_Load();
 }

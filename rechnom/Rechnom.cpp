@@ -25,13 +25,6 @@ const QColor faceAfficher { 255, 192, 128 };
 const QColor faceAnnuler { 255, 224, 192 };
 constexpr qreal pointsBoutons = 8; // the buttons keep the dialog's usual face
 
-void colore(QWidget *widget, QPalette::ColorRole role, const QColor &couleur)
-{
-    QPalette couleurs = widget->palette();
-    couleurs.setColor(role, couleur);
-    widget->setPalette(couleurs);
-}
-
 QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRect cadre, const QColor &face)
 {
     auto *b = new QPushButton(texte, parent);
@@ -40,7 +33,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRec
     // Neither button is the dialog's default: Enter acts only in the list.
     b->setAutoDefault(false);
     b->setDefault(false);
-    colore(b, QPalette::Button, face);
+    ui::colore(b, QPalette::Button, face);
     return b;
 }
 
@@ -53,17 +46,15 @@ Rechnom::Rechnom(QWidget *principale)
     setFixedSize(disposition::client);
     setFont(ui::police(ui::Face::MSSansSerif, pointsBoutons));
     setAutoFillBackground(true);
-    colore(this, QPalette::Window, fond);
+    ui::colore(this, QPalette::Window, fond);
 
     // Created in the tab order.
     Liste = new ListeNoms(this);
     Liste->setObjectName(u"Liste"_s);
     Liste->setGeometry(disposition::liste);
     Liste->setFont(ui::police(ui::Face::MSSansSerif, 10));
-    QPalette couleurs = Liste->palette();
-    couleurs.setColor(QPalette::Base, ui::blanc);
-    couleurs.setColor(QPalette::Text, ui::marine);
-    Liste->setPalette(couleurs);
+    ui::colore(Liste, QPalette::Base, ui::blanc);
+    ui::colore(Liste, QPalette::Text, ui::marine);
     auto *Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
     auto *Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
 

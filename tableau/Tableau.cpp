@@ -94,9 +94,7 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
     label->setGeometry(cadre);
     label->setFont(police);
     label->setAlignment(alignement | Qt::AlignTop);
-    QPalette couleurs = label->palette();
-    couleurs.setColor(QPalette::WindowText, couleur);
-    label->setPalette(couleurs);
+    ui::colore(label, QPalette::WindowText, couleur);
     return label;
 }
 
@@ -190,9 +188,7 @@ void Tableau::creeBarre()
         bouton->setText(b.texte);
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
-        QPalette face = bouton->palette();
-        face.setColor(QPalette::Button, ui::grisClair);
-        bouton->setPalette(face);
+        ui::colore(bouton, QPalette::Button, ui::grisClair);
         if (b.caseACocher) {
             bouton->setCheckable(true);
             Check[std::size_t(b.caseACocher)] = bouton;
@@ -217,10 +213,8 @@ void Tableau::creeCleEtLegende()
     picture1->setGeometry(disposition::picture1);
     picture1->setFrameShape(QFrame::Box);
     picture1->setAutoFillBackground(true);
-    QPalette blanc = picture1->palette();
-    blanc.setColor(QPalette::Window, ui::blanc);
-    blanc.setColor(QPalette::WindowText, ui::gris);
-    picture1->setPalette(blanc);
+    ui::colore(picture1, QPalette::Window, ui::blanc);
+    ui::colore(picture1, QPalette::WindowText, ui::gris);
 
     Label6 = etiquette(picture1, "Label6", u" 1"_s, disposition::label6, ui::police(ui::Face::MSSansSerif, 9.75, true),
         ui::noir, Qt::AlignLeft);
@@ -245,9 +239,7 @@ void Tableau::creeCleEtLegende()
     LabelCNTP = etiquette(
         this, "LabelCNTP", u" Dans les C.H.T.P."_s, disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
     LabelCNTP->setAutoFillBackground(true);
-    QPalette marine = LabelCNTP->palette();
-    marine.setColor(QPalette::Window, ui::marine);
-    LabelCNTP->setPalette(marine);
+    ui::colore(LabelCNTP, QPalette::Window, ui::marine);
 
     legende = new ui::VueRetenue(disposition::legende.size(), this);
     legende->setObjectName(u"legende"_s);

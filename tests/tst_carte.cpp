@@ -239,6 +239,17 @@ QPoint pastille(int k)
 
 } // namespace
 
+// Cancels the print dialog about to open, and says it was seen.
+void annuleLeDialogueDImpression(QObject &contexte, bool &vu)
+{
+    QTimer::singleShot(0, &contexte, [&vu] {
+        if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            vu = true;
+            dialogue->reject();
+        }
+    });
+}
+
 class TestCarte : public QObject
 {
     Q_OBJECT
@@ -988,12 +999,7 @@ private Q_SLOTS:
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         bool dialogueVu = false;
-        QTimer::singleShot(0, &carte, [&dialogueVu] {
-            if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                dialogueVu = true;
-                dialogue->reject();
-            }
-        });
+        annuleLeDialogueDImpression(carte, dialogueVu);
         QTest::mouseClick(carte.findChild<QWidget *>(u"Image3"_s), Qt::LeftButton);
         QVERIFY(dialogueVu);
         QVERIFY(carte.isVisible());
@@ -1037,12 +1043,7 @@ private Q_SLOTS:
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         bool dialogueVu = false;
-        QTimer::singleShot(0, &carte, [&dialogueVu] {
-            if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                dialogueVu = true;
-                dialogue->reject();
-            }
-        });
+        annuleLeDialogueDImpression(carte, dialogueVu);
         QTest::keyClick(&carte, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(dialogueVu);
         QVERIFY(carte.isVisible());

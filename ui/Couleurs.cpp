@@ -1,5 +1,7 @@
 #include "Couleurs.h"
 
+#include <QWidget>
+
 #include <array>
 
 namespace ui {
@@ -25,6 +27,13 @@ QColor palette(int indice)
         qRgb(255, 255, 255),
     };
     return QColor(couleurs.at(std::size_t(indice & 15)));
+}
+
+void colore(QWidget *widget, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette couleurs = widget->palette();
+    couleurs.setColor(role, couleur);
+    widget->setPalette(couleurs);
 }
 
 } // namespace ui

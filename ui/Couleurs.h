@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+class QWidget;
 
 // The standard 16-colour palette that the drawings name by index, and the
 // few named colours shared by several windows.
 namespace ui {
 
 QColor palette(int indice);
+
+// Gives a widget the colour for one role of its palette, leaving the others
+// as the style has them.
+void colore(QWidget *widget, QPalette::ColorRole role, const QColor &couleur);
 
 inline const QColor noir { 0, 0, 0 };
 inline const QColor blanc { 255, 255, 255 };
@@ -23,15 +30,15 @@ inline const QColor orange { 255, 127, 0 };
 // The colours that the element boxes take in the tinted modes; the legend
 // and the mode buttons' pictures show the same.
 namespace teintes {
-inline const QColor metal{200, 235, 255};
-inline const QColor nonMetal{255, 150, 100};
-inline const QColor solide{240, 240, 200};
-inline const QColor gaz{100, 255, 255};
-inline const QColor liquide{100, 100, 255};
-inline const QColor alcalins{250, 210, 180};
-inline const QColor alcalinoTerreux{250, 180, 210};
-inline const QColor halogenes{100, 250, 180};
-inline const QColor gazNobles{100, 180, 250};
+inline const QColor metal { 200, 235, 255 };
+inline const QColor nonMetal { 255, 150, 100 };
+inline const QColor solide { 240, 240, 200 };
+inline const QColor gaz { 100, 255, 255 };
+inline const QColor liquide { 100, 100, 255 };
+inline const QColor alcalins { 250, 210, 180 };
+inline const QColor alcalinoTerreux { 250, 180, 210 };
+inline const QColor halogenes { 100, 250, 180 };
+inline const QColor gazNobles { 100, 180, 250 };
 } // namespace teintes
 
 } // namespace ui
