@@ -1,11 +1,13 @@
 // Build tool: writes the program's icon as the hicolor theme wants it, one
-// PNG per usual size, each drawn at that size rather than scaled.
+// PNG per usual size, each drawn at that size rather than scaled, and the
+// scalable one as SVG.
 #include "Images.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
 
@@ -31,5 +33,20 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    const QString vectoriel = dossier.filePath(QStringLiteral("scalable/apps/%1.svg").arg(nom));
+    QDir().mkpath(QFileInfo(vectoriel).path());
+    QSvgGenerator svg;
+    svg.setFileName(vectoriel);
+    const QSize naturelle = ui::images::icone().taille();
+    svg.setSize(naturelle);
+    svg.setViewBox(QRect(QPoint(0, 0), naturelle));
+    svg.setTitle(nom);
+    QPainter peintre;
+    if (!peintre.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(vectoriel));
+        return 1;
+    }
+    ui::images::icone().dessine(peintre, QRectF(QPointF(0, 0), naturelle));
+    peintre.end();
     return 0;
 }

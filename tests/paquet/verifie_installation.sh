@@ -14,4 +14,5 @@ for taille in 16 22 24 32 48 64 128 256; do
     icone="$prefixe/share/icons/hicolor/${taille}x${taille}/apps/$identifiant.png"
     test "$(identify -format '%wx%h' "$icone")" = "${taille}x${taille}"
 done
+grep -q '<svg' "$prefixe/share/icons/hicolor/scalable/apps/$identifiant.svg"
 echo "1 passed, 0 failed"
