@@ -1,7 +1,10 @@
 #include "Tableau.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +14,13 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("fr.orva.classification"));
     // One look on every desktop, so that the fixed layout fits its controls.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // The program speaks French: so do Qt's own dialogs (printing, saving,
+    // the buttons of the closing question), where the translation is installed.
+    QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduction);
 
     Tableau tableau;
     tableau.affiche();
