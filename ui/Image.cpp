@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <QIconEngine>
 #include <QPainter>
 
 namespace ui {
@@ -34,12 +35,52 @@ QPixmap Image::pixmap(qreal ratio) const
     return copie;
 }
 
+namespace {
+
+// Draws the picture at whatever size and pixel ratio the icon is asked for,
+// so that no copy is made ahead for a screen that will never show it.
+class MoteurIcone : public QIconEngine
+{
+public:
+    explicit MoteurIcone(const Image &image)
+        : m_image(image)
+    { }
+
+    void paint(QPainter *peintre, const QRect &cible, QIcon::Mode mode, QIcon::State) override
+    {
+        constexpr qreal opaciteInactive = 0.4;
+        peintre->save();
+        if (mode == QIcon::Disabled)
+            peintre->setOpacity(opaciteInactive);
+        m_image.dessine(*peintre, QRectF(cible));
+        peintre->restore();
+    }
+
+    QPixmap pixmap(const QSize &taille, QIcon::Mode mode, QIcon::State etat) override
+    {
+        QPixmap copie(taille);
+        copie.fill(Qt::transparent);
+        QPainter peintre(&copie);
+        paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
+        return copie;
+    }
+
+    QSize actualSize(const QSize &taille, QIcon::Mode, QIcon::State) override
+    {
+        return m_image.taille().scaled(taille, Qt::KeepAspectRatio);
+    }
+
+    QIconEngine *clone() const override { return new MoteurIcone(m_image); }
+
+private:
+    const Image &m_image;
+};
+
+} // namespace
+
 QIcon Image::icone() const
 {
-    QIcon icone;
-    icone.addPixmap(pixmap(1.0));
-    icone.addPixmap(pixmap(2.0));
-    return icone;
+    return QIcon(new MoteurIcone(*this));
 }
 
 } // namespace ui
