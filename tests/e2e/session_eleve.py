@@ -166,6 +166,22 @@ def ecran(x, y):
 survole(*ecran(332, 256))
 verifie(legendes_cle(app) == [" 26", "55,8", "Fe", "fer"], "hovering iron shows « 26», «55,8», «Fe», «fer»")
 
+# The keyboard: the focus starts on hydrogen; Right goes to helium, and the
+# screen reader is told which element has the focus.
+def focalise():
+    for noeud in descendants(app):
+        try:
+            if noeud.getState().contains(pyatspi.STATE_FOCUSED):
+                return noeud.name
+        except Exception:
+            pass
+    return None
+
+
+touches("Right")
+attend(lambda: focalise() == "Carte d'identité hélium", "the focus on helium")
+verifie(legendes_cle(app)[2:] == ["He", "hélium"], "Right from hydrogen focuses helium, named to the screen reader")
+
 # The families mode.
 clique(*ecran(224 + 36, 30))
 image = capture("2-familles")
