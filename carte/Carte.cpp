@@ -7,6 +7,7 @@
 #include "ImageCarte.h"
 #include "Images.h"
 #include "Module1.h"
+#include "Polices.h"
 #include "Surface.h"
 #include "Voisins.h"
 #include "VueRetenue.h"
@@ -46,10 +47,6 @@ constexpr int sousLaPrincipale = 69; // between the two windows' top edges
 constexpr int opMetaux = 2;
 constexpr int opEtatPhysique = 3;
 constexpr int opFamilles = 5;
-
-// The sheet's own resolution: the card is as wide on paper as on a screen of
-// 96 pixels an inch, 730 × 477 pixels = 19.3 × 12.6 cm.
-constexpr qreal pixelsParPouce = 96;
 
 } // namespace
 
@@ -258,8 +255,9 @@ bool Carte::imprime(QPagedPaintDevice &page)
     QPainter peintre;
     if (!peintre.begin(&page))
         return false;
-    const qreal facteurX = page.logicalDpiX() / pixelsParPouce;
-    const qreal facteurY = page.logicalDpiY() / pixelsParPouce;
+    // As wide on paper as on the reference screen: 730 × 477 pixels = 19.3 × 12.6 cm.
+    const qreal facteurX = qreal(page.logicalDpiX()) / ui::pixelsParPouce;
+    const qreal facteurY = qreal(page.logicalDpiY()) / ui::pixelsParPouce;
     // The painter's origin is the printable area's corner.
     const QSizeF zone = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
     peintre.translate(

@@ -4,6 +4,7 @@
 #include "Disposition.h"
 #include "Formats.h"
 #include "Module1.h"
+#include "Polices.h"
 #include "Surface.h"
 
 #include <QPainter>
@@ -12,8 +13,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr qreal pixelsEcranParPouce = 96.0;
 
 QString sousTitre(int mode)
 {
@@ -111,6 +110,7 @@ void imprimeTableau(QPrinter &imprimante, const PageTableau &page)
         return;
     peintre.setRenderHint(QPainter::Antialiasing);
     dessinePageTableau(peintre, QSizeF(imprimante.width(), imprimante.height()),
-        imprimante.logicalDpiX() / pixelsEcranParPouce, imprimante.logicalDpiY() / pixelsEcranParPouce, page);
+        qreal(imprimante.logicalDpiX()) / ui::pixelsParPouce, qreal(imprimante.logicalDpiY()) / ui::pixelsParPouce,
+        page);
     peintre.end();
 }

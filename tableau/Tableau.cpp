@@ -122,7 +122,7 @@ Tableau::Tableau()
     // The table as it prints, for reports: on a landscape A4 page at the
     // screen's resolution.
     m_actionsImage = new ui::ActionsImage(this, [this] {
-        const QSize page = QPageSize(QPageSize::A4).sizePixels(96).transposed();
+        const QSize page = QPageSize(QPageSize::A4).sizePixels(ui::pixelsParPouce).transposed();
         const PageTableau contenu = pageImprimee();
         return ui::ImageAExporter { page,
             [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },

@@ -1,6 +1,7 @@
 #include "ExportImage.h"
 
 #include "Couleurs.h"
+#include "Polices.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -21,8 +22,6 @@ namespace ui {
 
 namespace {
 
-// The logical pixel is the reference screen's: 96 to the inch.
-constexpr int pixelsParPouce = 96;
 constexpr qreal pointsParPouce = 72.0;
 constexpr qreal metresParPouce = 0.0254;
 

@@ -11,7 +11,6 @@ namespace ui {
 namespace {
 
 constexpr qreal pointsParPouce = 72.0;
-constexpr qreal pixelsParPouce = 96.0;
 
 } // namespace
 

@@ -7,6 +7,10 @@
 // does not depend on the dots per inch that the screen reports.
 namespace ui {
 
+// The reference screen's resolution: a logical pixel of every drawing is one
+// of its pixels, whether it lands on a screen, on paper or in a file.
+inline constexpr int pixelsParPouce = 96;
+
 enum class Face {
     Arial, // Liberation Sans
     MSSansSerif, // Liberation Sans
