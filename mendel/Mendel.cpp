@@ -2,6 +2,7 @@
 
 #include "Couleurs.h"
 #include "Images.h"
+#include "Placement.h"
 #include "Polices.h"
 #include "Portrait.h"
 
@@ -90,8 +91,7 @@ void Mendel::centre()
     if (!ecran)
         return;
     m_margesCentrees = marges();
-    QRect cadre(QPoint(), disposition::client.grownBy(m_margesCentrees));
-    cadre.moveCenter(ecran->geometry().center());
+    const QRect cadre = ui::cadreCentre(ecran->geometry(), disposition::client, m_margesCentrees);
     // Placed by its client area: once the window exists, a move would take
     // the frame that Qt knows of, which may still be none.
     setGeometry(QRect(cadre.topLeft() + QPoint(m_margesCentrees.left(), m_margesCentrees.top()), disposition::client));

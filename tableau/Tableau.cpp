@@ -14,6 +14,7 @@
 #include "Impression.h"
 #include "Mendel.h"
 #include "Module1.h"
+#include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
 #include "VueRetenue.h"
@@ -333,10 +334,7 @@ void Tableau::regleEcranLarge()
     }
     setFixedSize(disposition::client);
     const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize exterieur = disposition::client.grownBy(marges);
-    const QRect zone = ecran->geometry();
-    const QPoint coin(
-        zone.x() + (zone.width() - exterieur.width()) / 2, zone.y() + (zone.height() - exterieur.height()) / 2);
+    const QPoint coin = ui::cadreCentre(ecran->geometry(), disposition::client, marges).topLeft();
     m_margesCentrees = marges;
     if (pos() != coin)
         move(coin);
