@@ -389,6 +389,8 @@ void Tableau::paintEvent(QPaintEvent *)
     // What each label of the key box shows, written beside it and joined to it.
     fond.setFace(ui::Face::Arial);
     fond.setTaille(8);
+    constexpr int ecart = 18; // the connector's length, between the key box and its note
+    constexpr int exposant = 4; // pixels the unit's exponent is raised
     const int gauche = disposition::picture1.left();
     const int droite = disposition::picture1.left() + disposition::picture1.width();
     auto milieu
@@ -397,17 +399,17 @@ void Tableau::paintEvent(QPaintEvent *)
         const int ym = milieu(label);
         const QColor couleur = source->palette().color(QPalette::WindowText);
         fond.setCouleurTexte(couleur);
-        fond.setPosition({ gauche - 18 - fond.largeurTexte(texte), ym - fond.hauteurTexte() / 2 });
+        fond.setPosition({ gauche - ecart - fond.largeurTexte(texte), ym - fond.hauteurTexte() / 2 });
         fond.ecrit(texte);
-        fond.ligne({ qreal(gauche - 18), qreal(ym) }, { qreal(gauche), qreal(ym) }, couleur);
+        fond.ligne({ qreal(gauche - ecart), qreal(ym) }, { qreal(gauche), qreal(ym) }, couleur);
     };
+    // Joins the label on the right and leaves the position where its note starts.
     auto aDroite = [&](QRect label, const QLabel *source) {
         const int ym = milieu(label);
         const QColor couleur = source->palette().color(QPalette::WindowText);
         fond.setCouleurTexte(couleur);
-        fond.setPosition({ qreal(droite + 18), ym - fond.hauteurTexte() / 2 });
-        fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + 18), qreal(ym) }, couleur);
-        fond.setPosition({ qreal(droite + 18), ym - fond.hauteurTexte() / 2 });
+        fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + ecart), qreal(ym) }, couleur);
+        fond.setPosition({ qreal(droite + ecart), ym - fond.hauteurTexte() / 2 });
     };
     aGauche(disposition::label6, Label6, u"Numéro atomique (Z) "_s);
     aGauche(disposition::label2, Label2, u"Nom "_s);
@@ -415,9 +417,9 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.ecrit(u" Symbole"_s);
     aDroite(disposition::label7, Label7);
     fond.ecrit(u" Masse molaire (g · mol"_s);
-    fond.setY(fond.y() - 4);
+    fond.setY(fond.y() - exposant);
     fond.ecrit(u"-1"_s);
-    fond.setY(fond.y() + 4);
+    fond.setY(fond.y() + exposant);
     fond.ecrit(u")"_s);
 }
 
