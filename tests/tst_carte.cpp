@@ -564,7 +564,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("attendues");
         // A table row reads as its label followed by its value.
         QTest::newRow("hydrogène") << 1
-                                   << QStringList { u"Masse molaire atomique : M = 1 g · mol"_s, u"Découverte : 1781"_s,
+                                   << QStringList { u"Masse molaire atomique : M = 1 g · mol"_s, u"Découverte : 1766"_s,
                                           u"  Température de fusion (°C)-259"_s,
                                           u"  Température d'ébullition (°C)-253"_s };
         QTest::newRow("carbone") << 6

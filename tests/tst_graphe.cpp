@@ -277,7 +277,7 @@ private Q_SLOTS:
         QTest::newRow("actinium's radius, 0.188 nm") << 2 << QPoint(614, 238);
         QTest::newRow("americium, 0.173 nm: 259.5 goes to even") << 2 << QPoint(650, 260);
         QTest::newRow("nitrogen, 0.075 nm: 112.5 goes to even") << 2 << QPoint(122, 408);
-        QTest::newRow("helium below the Z axis") << 3 << QPoint(92, 487);
+        QTest::newRow("hydrogen below the Z axis") << 3 << QPoint(86, 486);
         QTest::newRow("curium, the last melting point") << 3 << QPoint(656, 326);
         QTest::newRow("tungsten boils highest") << 4 << QPoint(524, 65);
     }
@@ -366,7 +366,7 @@ private Q_SLOTS:
             QString titre;
             QPoint pointDeDonnee;
         } choix[] = {
-            { 3, u"Température de fusion en fonction du numéro atomique (Z)"_s, { 92, 487 } },
+            { 3, u"Température de fusion en fonction du numéro atomique (Z)"_s, { 86, 486 } },
             { 2, u"Rayon atomique en fonction du numéro atomique (Z)"_s, { 596, 319 } },
             { 1, u"Nombre de nucléons (A) en fonction du numéro atomique (Z)"_s, { 380, 272 } },
             { 4, u"Température d'ébullition en fonction du numéro atomique (Z)"_s, { 524, 65 } },
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("choix");
         QTest::addColumn<QPoint>("pointDeDonnee");
         QTest::newRow("isotopes") << 1 << QPoint(380, 272);
-        QTest::newRow("melting") << 3 << QPoint(92, 487);
+        QTest::newRow("melting") << 3 << QPoint(86, 486);
     }
 
     void ctrlCCopiesTheGraphDrawnAgainAtTwiceItsSize()
