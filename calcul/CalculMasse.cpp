@@ -1,0 +1,197 @@
+#include "CalculMasse.h"
+
+#include "Couleurs.h"
+#include "Formule.h"
+#include "Polices.h"
+#include "TexteMasse.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QSize tailleInitiale { 600, 380 };
+constexpr qreal pointsControles = 8; // the buttons and labels keep the dialogs' usual face
+constexpr qreal pointsFormule = 12; // read from the back of a classroom
+constexpr qreal pointsResultat = 14;
+constexpr qreal pointsTableau = 10;
+const QColor couleurErreur = ui::rouge;
+const QColor couleurVide = ui::gris;
+const QColor couleurTexte = ui::marine;
+constexpr int roleNumero = Qt::UserRole; // the Z of a row, on its first cell
+
+} // namespace
+
+CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
+    : QDialog(parent)
+    , m_elements(elements)
+{
+    setWindowTitle(tr("Masse molaire"));
+    setFont(ui::police(ui::Face::MSSansSerif, pointsControles));
+    setAutoFillBackground(true);
+    ui::colore(this, QPalette::Window, ui::blanc);
+    resize(tailleInitiale);
+
+    // Created in the tab order.
+    auto *etiquette = new QLabel(tr("&Formule :"), this);
+    Texte = new QLineEdit(this);
+    Texte->setObjectName(u"Texte"_s);
+    Texte->setFont(ui::police(ui::Face::Arial, pointsFormule));
+    ui::colore(Texte, QPalette::Text, couleurTexte);
+    etiquette->setBuddy(Texte);
+    Copier = new QPushButton(tr("&Copier"), this);
+    Copier->setObjectName(u"Copier"_s);
+    Copier->setAutoDefault(false);
+    ui::colore(Copier, QPalette::Button, ui::grisClair);
+
+    Erreur = new QLabel(this);
+    Erreur->setObjectName(u"Erreur"_s);
+    Erreur->setWordWrap(true);
+    // A line kept for it, so that the result does not move as errors come and go.
+    Erreur->setMinimumHeight(Erreur->fontMetrics().lineSpacing());
+
+    Resultat = new QLabel(this);
+    Resultat->setObjectName(u"Resultat"_s);
+    Resultat->setFont(ui::police(ui::Face::Arial, pointsResultat, true));
+    Resultat->setTextFormat(Qt::RichText);
+    Resultat->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui::colore(Resultat, QPalette::WindowText, couleurTexte);
+
+    Tableau = new QTableWidget(0, int(TexteMasse::entetes().size()), this);
+    Tableau->setObjectName(u"Tableau"_s);
+    Tableau->setAccessibleName(tr("Éléments de la formule"));
+    Tableau->setFont(ui::police(ui::Face::MSSansSerif, pointsTableau));
+    Tableau->setHorizontalHeaderLabels(TexteMasse::entetes());
+    Tableau->verticalHeader()->hide();
+    Tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tableau->horizontalHeader()->setStretchLastSection(true);
+    Tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tableau->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tableau->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table instead of walking its cells.
+    Tableau->setTabKeyNavigation(false);
+    Tableau->installEventFilter(this);
+    ui::colore(Tableau, QPalette::Text, couleurTexte);
+
+    auto *ligneFormule = new QHBoxLayout;
+    ligneFormule->addWidget(etiquette);
+    ligneFormule->addWidget(Texte, 1);
+    ligneFormule->addWidget(Copier);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(ligneFormule);
+    colonne->addWidget(Erreur);
+    colonne->addWidget(Resultat);
+    colonne->addWidget(Tableau, 1);
+
+    connect(Texte, &QLineEdit::textChanged, this, &CalculMasse::Text_Change);
+    connect(Copier, &QPushButton::clicked, this, &CalculMasse::Copier_Click);
+    connect(Tableau, &QTableWidget::cellClicked, this, &CalculMasse::demandeCarte);
+
+    Text_Change();
+}
+
+bool CalculMasse::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet == Tableau && event->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent *>(event)->key();
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && Tableau->currentRow() >= 0) {
+            demandeCarte(Tableau->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
+}
+
+void CalculMasse::Text_Change()
+{
+    montre(analyseFormule(Texte->text(), m_elements));
+}
+
+void CalculMasse::montre(const Formule &formule)
+{
+    if (formule.valide()) {
+        marqueErreur(0, 0);
+        Erreur->clear();
+        Resultat->setText(TexteMasse::resultatRiche(formule));
+        annonce(Resultat, TexteMasse::resultatParle(formule));
+        m_copie = TexteMasse::copie(formule, m_elements);
+    } else {
+        const ErreurFormule &erreur = *formule.erreur;
+        marqueErreur(erreur.debut, erreur.longueur);
+        Erreur->setText(erreur.message);
+        // An empty field is where every formula starts: said, but not in red.
+        ui::colore(Erreur, QPalette::WindowText, Texte->text().trimmed().isEmpty() ? couleurVide : couleurErreur);
+        Resultat->clear();
+        annonce(Erreur, erreur.message);
+        m_copie.clear();
+    }
+    Copier->setEnabled(!m_copie.isEmpty());
+
+    Tableau->setRowCount(int(formule.constituants.size()));
+    for (int ligne = 0; ligne < formule.constituants.size(); ++ligne) {
+        const Constituant &constituant = formule.constituants.at(ligne);
+        const QStringList cellules = TexteMasse::cellules(formule, constituant, m_elements);
+        for (int colonne = 0; colonne < cellules.size(); ++colonne) {
+            auto *cellule = new QTableWidgetItem(cellules.at(colonne));
+            // Numbers are read down their column by their decimal comma.
+            if (colonne >= 2)
+                cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Tableau->setItem(ligne, colonne, cellule);
+        }
+        Tableau->item(ligne, 0)->setData(roleNumero, constituant.z);
+    }
+}
+
+// The faulty characters are underlined in the field itself, where the pupil
+// is typing; the formats of an input method event are the field's one way
+// to draw part of its text differently, and an empty event clears them.
+void CalculMasse::marqueErreur(qsizetype debut, qsizetype longueur)
+{
+    QList<QInputMethodEvent::Attribute> attributs;
+    if (longueur > 0) {
+        QTextCharFormat format;
+        format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        format.setUnderlineColor(couleurErreur);
+        format.setForeground(couleurErreur);
+        attributs.append(
+            { QInputMethodEvent::TextFormat, int(debut - Texte->cursorPosition()), int(longueur), format });
+    }
+    QInputMethodEvent evenement(QString(), attributs);
+    QCoreApplication::sendEvent(Texte, &evenement);
+}
+
+// A screen reader hears the new result or error: the label's name and the
+// field's description change, and both say so.
+void CalculMasse::annonce(QLabel *label, const QString &texte)
+{
+    label->setAccessibleName(texte);
+    QAccessibleEvent nom(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+    Texte->setAccessibleDescription(texte);
+    QAccessibleEvent description(Texte, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+void CalculMasse::Copier_Click()
+{
+    QApplication::clipboard()->setText(m_copie);
+}
+
+void CalculMasse::demandeCarte(int ligne)
+{
+    if (const QTableWidgetItem *cellule = Tableau->item(ligne, 0))
+        Q_EMIT carteDemandee(cellule->data(roleNumero).toInt());
+}
