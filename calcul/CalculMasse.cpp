@@ -3,19 +3,17 @@
 #include "Couleurs.h"
 #include "Formule.h"
 #include "Polices.h"
+#include "TableConstituants.h"
 #include "TexteMasse.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -27,11 +25,10 @@ constexpr QSize tailleInitiale { 600, 380 };
 constexpr qreal pointsControles = 8; // the buttons and labels keep the dialogs' usual face
 constexpr qreal pointsFormule = 12; // read from the back of a classroom
 constexpr qreal pointsResultat = 14;
-constexpr qreal pointsTableau = 10;
+constexpr qreal hauteurLigneResultat = 1.5; // in lines: room for the subscripts and the exponent
 const QColor couleurErreur = ui::rouge;
 const QColor couleurVide = ui::gris;
 const QColor couleurTexte = ui::marine;
-constexpr int roleNumero = Qt::UserRole; // the Z of a row, on its first cell
 
 } // namespace
 
@@ -67,24 +64,14 @@ CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
     Resultat->setObjectName(u"Resultat"_s);
     Resultat->setFont(ui::police(ui::Face::Arial, pointsResultat, true));
     Resultat->setTextFormat(Qt::RichText);
+    Resultat->setWordWrap(true);
+    // The line stays while an error is shown, so that the table does not jump.
+    Resultat->setMinimumHeight(qRound(Resultat->fontMetrics().lineSpacing() * hauteurLigneResultat));
     Resultat->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ui::colore(Resultat, QPalette::WindowText, couleurTexte);
 
-    Tableau = new QTableWidget(0, int(TexteMasse::entetes().size()), this);
+    Tableau = new TableConstituants(this);
     Tableau->setObjectName(u"Tableau"_s);
-    Tableau->setAccessibleName(tr("Éléments de la formule"));
-    Tableau->setFont(ui::police(ui::Face::MSSansSerif, pointsTableau));
-    Tableau->setHorizontalHeaderLabels(TexteMasse::entetes());
-    Tableau->verticalHeader()->hide();
-    Tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Tableau->horizontalHeader()->setStretchLastSection(true);
-    Tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tableau->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tableau->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab leaves the table instead of walking its cells.
-    Tableau->setTabKeyNavigation(false);
-    Tableau->installEventFilter(this);
-    ui::colore(Tableau, QPalette::Text, couleurTexte);
 
     auto *ligneFormule = new QHBoxLayout;
     ligneFormule->addWidget(etiquette);
@@ -98,21 +85,9 @@ CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
 
     connect(Texte, &QLineEdit::textChanged, this, &CalculMasse::Text_Change);
     connect(Copier, &QPushButton::clicked, this, &CalculMasse::Copier_Click);
-    connect(Tableau, &QTableWidget::cellClicked, this, &CalculMasse::demandeCarte);
+    connect(Tableau, &TableConstituants::elementChoisi, this, &CalculMasse::carteDemandee);
 
     Text_Change();
-}
-
-bool CalculMasse::eventFilter(QObject *objet, QEvent *event)
-{
-    if (objet == Tableau && event->type() == QEvent::KeyPress) {
-        const int touche = static_cast<QKeyEvent *>(event)->key();
-        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && Tableau->currentRow() >= 0) {
-            demandeCarte(Tableau->currentRow());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objet, event);
 }
 
 void CalculMasse::Text_Change()
@@ -140,19 +115,7 @@ void CalculMasse::montre(const Formule &formule)
     }
     Copier->setEnabled(!m_copie.isEmpty());
 
-    Tableau->setRowCount(int(formule.constituants.size()));
-    for (int ligne = 0; ligne < formule.constituants.size(); ++ligne) {
-        const Constituant &constituant = formule.constituants.at(ligne);
-        const QStringList cellules = TexteMasse::cellules(formule, constituant, m_elements);
-        for (int colonne = 0; colonne < cellules.size(); ++colonne) {
-            auto *cellule = new QTableWidgetItem(cellules.at(colonne));
-            // Numbers are read down their column by their decimal comma.
-            if (colonne >= 2)
-                cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Tableau->setItem(ligne, colonne, cellule);
-        }
-        Tableau->item(ligne, 0)->setData(roleNumero, constituant.z);
-    }
+    Tableau->remplit(formule, m_elements);
 }
 
 // The faulty characters are underlined in the field itself, where the pupil
@@ -188,10 +151,4 @@ void CalculMasse::annonce(QLabel *label, const QString &texte)
 void CalculMasse::Copier_Click()
 {
     QApplication::clipboard()->setText(m_copie);
-}
-
-void CalculMasse::demandeCarte(int ligne)
-{
-    if (const QTableWidgetItem *cellule = Tableau->item(ligne, 0))
-        Q_EMIT carteDemandee(cellule->data(roleNumero).toInt());
 }

@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class TableConstituants;
 struct Formule;
 
 // The molar-mass calculator: the pupil types a formula and reads, as they
@@ -24,22 +24,18 @@ Q_SIGNALS:
     // The pupil chose the row of element z (click or Enter): its card is asked for.
     void carteDemandee(int z);
 
-protected:
-    bool eventFilter(QObject *objet, QEvent *event) override;
-
 private:
     void Text_Change();
     void Copier_Click();
     void montre(const Formule &formule);
     void marqueErreur(qsizetype debut, qsizetype longueur);
     void annonce(QLabel *label, const QString &texte);
-    void demandeCarte(int ligne);
 
     const ElementsFormule &m_elements;
     QLineEdit *Texte = nullptr;
     QLabel *Erreur = nullptr;
     QLabel *Resultat = nullptr;
-    QTableWidget *Tableau = nullptr;
+    TableConstituants *Tableau = nullptr;
     QPushButton *Copier = nullptr;
     QString m_copie;
 };

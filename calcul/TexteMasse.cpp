@@ -34,14 +34,15 @@ std::pair<Position, QChar> surLaLigne(QChar c)
     return { Position::ligne, c };
 }
 
-// "SO₄²⁻" -> "SO<sub>4</sub><sup>2−</sup>"
+// "SO₄²⁻" -> "SO<sub>4</sub><sup>2−</sup>"; a long formula may break after
+// any count, so that it wraps in the window instead of widening it.
 QString enRiche(const QString &ecrite)
 {
     QString riche;
     Position courante = Position::ligne;
     auto ferme = [&] {
         if (courante == Position::indice)
-            riche += u"</sub>"_s;
+            riche += u"</sub>\u200b"_s;
         else if (courante == Position::exposant)
             riche += u"</sup>"_s;
     };

@@ -16,6 +16,7 @@ constexpr char16_t exposants[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
 constexpr char16_t exposantPlus = u'⁺';
 constexpr char16_t exposantMoins = u'⁻';
 constexpr char16_t pointHydrate = u'·';
+constexpr qsizetype extraitMax = 12;
 
 // The digit a character stands for, whether typed, subscript or superscript; -1 otherwise.
 int chiffre(QChar c)
@@ -135,7 +136,14 @@ private:
         throw Echec { { debut, longueur, message } };
     }
 
-    QString extrait(qsizetype debut, qsizetype fin) const { return m_texte.sliced(debut, fin - debut).toString(); }
+    // The faulty text as a message quotes it, cut short so that a long run
+    // of digits or letters does not make the message wider than the window.
+    QString extrait(qsizetype debut, qsizetype fin) const
+    {
+        if (fin - debut <= extraitMax)
+            return m_texte.sliced(debut, fin - debut).toString();
+        return m_texte.sliced(debut, extraitMax).toString() + u'…';
+    }
 
     // A whole number from `debut` of the digits that `valeurDe` reads, refused
     // when too large or zero (`siNul` says why); `fin` is left after it.
@@ -247,7 +255,8 @@ private:
         if (m_niveaux.size() > 1) {
             const Niveau &ouvert = m_niveaux.back();
             echoue(ouvert.position, 1,
-                tr("\"%1\" n'est pas refermée : \"%2\" attendue").arg(ouvert.ouvrante).arg(fermante(ouvert.ouvrante)));
+                ouvert.ouvrante == u'(' ? tr("\"(\" n'est pas refermée : \")\" attendue")
+                                        : tr("\"[\" n'est pas refermé : \"]\" attendu"));
         }
         finitPartie(fin);
         if (m_total.empty())
@@ -363,14 +372,13 @@ private:
         poseEnAttente();
         const QChar c = m_texte[position];
         if (m_niveaux.size() == 1)
-            echoue(position, 1, tr("\"%1\" ne ferme aucune parenthèse ouverte").arg(c));
+            echoue(position, 1,
+                c == u')' ? tr("\")\" ne ferme aucune parenthèse ouverte") : tr("\"]\" ne ferme aucun crochet ouvert"));
         Niveau &ouvert = m_niveaux.back();
         if (fermante(ouvert.ouvrante) != c) {
             echoue(position, 1,
-                tr("\"%1\" ne ferme pas \"%2\" : \"%3\" attendue")
-                    .arg(c)
-                    .arg(ouvert.ouvrante)
-                    .arg(fermante(ouvert.ouvrante)));
+                c == u']' ? tr("\"]\" ne ferme pas \"(\" : \")\" attendue")
+                          : tr("\")\" ne ferme pas \"[\" : \"]\" attendu"));
         }
         if (ouvert.atomes.empty())
             echoue(ouvert.position, position + 1 - ouvert.position,

@@ -70,7 +70,7 @@ private Q_SLOTS:
         fenetre.show();
         tape(fenetre, u"H2SO4"_s);
         auto *resultat = controle<QLabel>(fenetre, u"Resultat"_s);
-        QCOMPARE(resultat->text(), u"M(H<sub>2</sub>SO<sub>4</sub>) = 98,1 g·mol<sup>−1</sup>"_s);
+        QCOMPARE(resultat->text(), u"M(H<sub>2</sub>\u200bSO<sub>4</sub>\u200b) = 98,1 g·mol<sup>−1</sup>"_s);
         auto *tableau = controle<QTableWidget>(fenetre, u"Tableau"_s);
         QCOMPARE(tableau->rowCount(), 3);
         QCOMPARE(
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
         // Each keystroke recomputes: one more character, another substance.
         QTest::keyClick(controle<QLineEdit>(fenetre, u"Texte"_s), Qt::Key_Backspace);
-        QCOMPARE(resultat->text(), u"M(H<sub>2</sub>SO) = 50,1 g·mol<sup>−1</sup>"_s);
+        QCOMPARE(resultat->text(), u"M(H<sub>2</sub>\u200bSO) = 50,1 g·mol<sup>−1</sup>"_s);
         QCOMPARE(tableau->rowCount(), 3);
     }
 

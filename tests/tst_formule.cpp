@@ -133,6 +133,9 @@ private Q_SLOTS:
         ligne("lower case, two letters", u"H cl"_s, 2, 2, u"\"cl\" : vouliez-vous dire \"Cl\" ?"_s);
         ligne("lower case, one letter", u"h2o"_s, 0, 1, u"\"h\" : vouliez-vous dire \"H\" ?"_s);
         ligne("unclosed parenthesis", u"Ca(OH2"_s, 2, 1, u"\"(\" n'est pas refermée : \")\" attendue"_s);
+        ligne("unclosed bracket", u"[Cu(NH3)4SO4"_s, 0, 1, u"\"[\" n'est pas refermé : \"]\" attendu"_s);
+        ligne("bracket closed by a parenthesis", u"[Cu(NH3)4)"_s, 9, 1, u"\")\" ne ferme pas \"[\" : \"]\" attendu"_s);
+        ligne("unexpected bracket", u"Cu]"_s, 2, 1, u"\"]\" ne ferme aucun crochet ouvert"_s);
         ligne("innermost unclosed", u"[Cu(NH3)4(H2O]"_s, 13, 1, u"\"]\" ne ferme pas \"(\" : \")\" attendue"_s);
         ligne("unexpected parenthesis", u"CaOH)2"_s, 4, 1, u"\")\" ne ferme aucune parenthèse ouverte"_s);
         ligne("empty parentheses", u"H2O()"_s, 3, 2, u"Rien entre \"(\" et \")\""_s);
@@ -152,6 +155,8 @@ private Q_SLOTS:
         ligne("charge of zero", u"SO4^0-"_s, 4, 1, u"Une charge ne peut pas être nulle"_s);
         ligne("stray character", u"H2O#"_s, 3, 1, u"\"#\" n'a pas sa place dans une formule"_s);
         ligne("count too large", u"C12345678901H"_s, 1, 11, u"Le nombre \"12345678901\" est trop grand"_s);
+        ligne("long count quoted short", u"H"_s + u"9"_s.repeated(199), 1, 199,
+            u"Le nombre \"999999999999…\" est trop grand"_s);
         ligne("counts multiplied too far", u"((H1000)1000)1001"_s, 13, 4,
             u"Trop d'atomes : plus de 1\u202f000\u202f000\u202f000"_s);
         ligne("fifty deep, doubled each time", u"("_s.repeated(50) + u"H"_s + u")2"_s.repeated(50), 110, 1,
