@@ -3,35 +3,17 @@
 #include "ElementsFormule.h"
 #include "Formats.h"
 #include "Formule.h"
-
-#include <QLocale>
+#include "Indices.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr char16_t indiceZero = u'₀';
-constexpr char16_t indiceNeuf = u'₉';
-constexpr char16_t exposants[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻";
-constexpr char16_t ecritsExposants[] = u"0123456789+−";
+using indices::Position;
 
 QString uneDecimale(double valeur)
 {
     return ui::nombreDecimales(valeur, 1, 1, ui::localeNombres());
-}
-
-enum class Position { ligne, indice, exposant };
-
-// The character on the line that a subscript or superscript stands for.
-std::pair<Position, QChar> surLaLigne(QChar c)
-{
-    if (c >= indiceZero && c <= indiceNeuf)
-        return { Position::indice, QChar(char16_t(u'0' + (c.unicode() - indiceZero))) };
-    for (int i = 0; exposants[i]; ++i) {
-        if (exposants[i] == c.unicode())
-            return { Position::exposant, QChar(ecritsExposants[i]) };
-    }
-    return { Position::ligne, c };
 }
 
 // "SO₄²⁻" -> "SO<sub>4</sub><sup>2−</sup>"; a long formula may break after
@@ -47,7 +29,7 @@ QString enRiche(const QString &ecrite)
             riche += u"</sup>"_s;
     };
     for (const QChar c : ecrite) {
-        const auto [position, caractere] = surLaLigne(c);
+        const auto [position, caractere] = indices::surLaLigne(c);
         if (position != courante) {
             ferme();
             if (position == Position::indice)
@@ -68,7 +50,7 @@ QString enLigne(const QString &ecrite)
     QString ligne;
     Position precedente = Position::ligne;
     for (const QChar c : ecrite) {
-        const auto [position, caractere] = surLaLigne(c);
+        const auto [position, caractere] = indices::surLaLigne(c);
         if (position == Position::exposant && precedente != Position::exposant)
             ligne += u' ';
         ligne += caractere;

@@ -1,6 +1,7 @@
 #include "Formule.h"
 
 #include "ElementsFormule.h"
+#include "Indices.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -10,32 +11,23 @@
 
 namespace {
 
-constexpr char16_t indiceZero = u'₀';
-constexpr char16_t indiceNeuf = u'₉';
-constexpr char16_t exposants[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-constexpr char16_t exposantPlus = u'⁺';
-constexpr char16_t exposantMoins = u'⁻';
 constexpr char16_t pointHydrate = u'·';
 constexpr qsizetype extraitMax = 12;
 
-// The digit a character stands for, whether typed, subscript or superscript; -1 otherwise.
+using indices::Position;
+
+// The digit a character stands for, typed or subscript; -1 otherwise.
 int chiffre(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= indiceZero && u <= indiceNeuf)
-        return u - indiceZero;
-    return -1;
+    const auto [position, surLigne] = indices::surLaLigne(c);
+    return position != Position::exposant && surLigne.isDigit() ? surLigne.digitValue() : -1;
 }
 
+// The digit a superscript stands for; -1 otherwise.
 int exposant(QChar c)
 {
-    for (int i = 0; i < 10; ++i) {
-        if (exposants[i] == c.unicode())
-            return i;
-    }
-    return -1;
+    const auto [position, surLigne] = indices::surLaLigne(c);
+    return position == Position::exposant && surLigne.isDigit() ? surLigne.digitValue() : -1;
 }
 
 bool estChiffreTape(QChar c)
@@ -53,6 +45,13 @@ int signe(QChar c)
     return 0;
 }
 
+// The sign of a charge in superscript, 0 for any other character.
+int signeExposant(QChar c)
+{
+    const auto [position, surLigne] = indices::surLaLigne(c);
+    return position == Position::exposant ? signe(surLigne) : 0;
+}
+
 bool estPointHydrate(QChar c)
 {
     return c == pointHydrate || c == u'.' || c == u'*' || c == u'•' || c == u'∙' || c == u'⋅';
@@ -66,25 +65,6 @@ bool estBlanc(QChar c)
 QChar fermante(QChar ouvrante)
 {
     return ouvrante == u'(' ? u')' : u']';
-}
-
-QString enIndices(qint64 nombre)
-{
-    QString texte = QString::number(nombre);
-    for (QChar &c : texte)
-        c = QChar(char16_t(indiceZero + (c.unicode() - u'0')));
-    return texte;
-}
-
-QString enExposant(qint64 charge)
-{
-    QString texte;
-    const qint64 valeur = charge < 0 ? -charge : charge;
-    if (valeur != 1) {
-        for (const QChar c : QString::number(valeur))
-            texte += QChar(exposants[c.unicode() - u'0']);
-    }
-    return texte + QChar(charge < 0 ? exposantMoins : exposantPlus);
 }
 
 // Atoms counted per element, in the order the elements first appear.
@@ -117,7 +97,7 @@ public:
             const Charge charge = lisCharge();
             lisCorps(charge.debut);
             formule.charge = charge.valeur;
-            formule.ecrite = m_ecrite + (charge.valeur != 0 ? enExposant(charge.valeur) : QString());
+            formule.ecrite = m_ecrite + (charge.valeur != 0 ? indices::enExposant(charge.valeur) : QString());
             for (const auto &[z, atomes] : m_total) {
                 const double masse = m_elements.masse(z);
                 formule.constituants.append({ z, atomes, masse, double(atomes) * masse });
@@ -178,12 +158,12 @@ private:
         if (fin == 0)
             return { fin, 0 };
         const QChar dernier = m_texte[fin - 1];
-        if (dernier == exposantPlus || dernier == exposantMoins) {
+        if (const int s = signeExposant(dernier)) {
             qsizetype debut = fin - 1;
             while (debut > 0 && exposant(m_texte[debut - 1]) >= 0)
                 --debut;
             const qint64 valeur = debut < fin - 1 ? chiffresCharge(debut, exposant) : 1;
-            return { debut, dernier == exposantPlus ? valeur : -valeur };
+            return { debut, s * valeur };
         }
         if (const int s = signe(dernier)) {
             qsizetype debut = fin - 1;
@@ -246,7 +226,7 @@ private:
                 // A blank ends a symbol and its count: "H 2" is not H₂.
                 poseEnAttente();
                 ++i;
-            } else if (c == u'^' || signe(c) != 0 || exposant(c) >= 0 || c == exposantPlus || c == exposantMoins) {
+            } else if (c == u'^' || signe(c) != 0 || exposant(c) >= 0 || signeExposant(c) != 0) {
                 echoue(i, 1, tr("Une charge s'écrit à la fin de la formule"));
             } else {
                 echoue(i, 1, tr("\"%1\" n'a pas sa place dans une formule").arg(c));
@@ -318,7 +298,7 @@ private:
         if (!m_enAttente.empty()) {
             for (auto &[z, atomes] : m_enAttente)
                 atomes = multiplie(atomes, nombre, debut, fin);
-            m_ecrite += enIndices(nombre);
+            m_ecrite += indices::enIndices(nombre);
             poseEnAttente();
         } else if (debutDePartie()) {
             m_coefficient = nombre;
