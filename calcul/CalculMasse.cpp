@@ -2,6 +2,7 @@
 
 #include "Couleurs.h"
 #include "Formule.h"
+#include "LigneResultat.h"
 #include "Polices.h"
 #include "TableConstituants.h"
 #include "TexteMasse.h"
@@ -25,7 +26,6 @@ constexpr QSize tailleInitiale { 600, 380 };
 constexpr qreal pointsControles = 8; // the buttons and labels keep the dialogs' usual face
 constexpr qreal pointsFormule = 12; // read from the back of a classroom
 constexpr qreal pointsResultat = 14;
-constexpr qreal hauteurLigneResultat = 1.5; // in lines: room for the subscripts and the exponent
 const QColor couleurErreur = ui::rouge;
 const QColor couleurVide = ui::gris;
 const QColor couleurTexte = ui::marine;
@@ -56,18 +56,15 @@ CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
 
     Erreur = new QLabel(this);
     Erreur->setObjectName(u"Erreur"_s);
+    Erreur->setTextFormat(Qt::PlainText); // the message quotes what the pupil typed
     Erreur->setWordWrap(true);
     // A line kept for it, so that the result does not move as errors come and go.
     Erreur->setMinimumHeight(Erreur->fontMetrics().lineSpacing());
 
-    Resultat = new QLabel(this);
+    // Its line stays while an error is shown, so that the table does not jump.
+    Resultat = new LigneResultat(this);
     Resultat->setObjectName(u"Resultat"_s);
     Resultat->setFont(ui::police(ui::Face::Arial, pointsResultat, true));
-    Resultat->setTextFormat(Qt::RichText);
-    Resultat->setWordWrap(true);
-    // The line stays while an error is shown, so that the table does not jump.
-    Resultat->setMinimumHeight(qRound(Resultat->fontMetrics().lineSpacing() * hauteurLigneResultat));
-    Resultat->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ui::colore(Resultat, QPalette::WindowText, couleurTexte);
 
     Tableau = new TableConstituants(this);
@@ -100,7 +97,7 @@ void CalculMasse::montre(const Formule &formule)
     if (formule.valide()) {
         marqueErreur(0, 0);
         Erreur->clear();
-        Resultat->setText(TexteMasse::resultatRiche(formule));
+        Resultat->setTexte(TexteMasse::resultat(formule));
         annonce(Resultat, TexteMasse::resultatParle(formule));
         m_copie = TexteMasse::copie(formule, m_elements);
     } else {
@@ -109,7 +106,7 @@ void CalculMasse::montre(const Formule &formule)
         Erreur->setText(erreur.message);
         // An empty field is where every formula starts: said, but not in red.
         ui::colore(Erreur, QPalette::WindowText, Texte->text().trimmed().isEmpty() ? couleurVide : couleurErreur);
-        Resultat->clear();
+        Resultat->setTexte({});
         annonce(Erreur, erreur.message);
         m_copie.clear();
     }
@@ -136,12 +133,12 @@ void CalculMasse::marqueErreur(qsizetype debut, qsizetype longueur)
     QCoreApplication::sendEvent(Texte, &evenement);
 }
 
-// A screen reader hears the new result or error: the label's name and the
+// A screen reader hears the new result or error: the announcer's name and the
 // field's description change, and both say so.
-void CalculMasse::annonce(QLabel *label, const QString &texte)
+void CalculMasse::annonce(QWidget *annonceur, const QString &texte)
 {
-    label->setAccessibleName(texte);
-    QAccessibleEvent nom(label, QAccessible::NameChanged);
+    annonceur->setAccessibleName(texte);
+    QAccessibleEvent nom(annonceur, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nom);
     Texte->setAccessibleDescription(texte);
     QAccessibleEvent description(Texte, QAccessible::DescriptionChanged);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class LigneResultat;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,12 +30,12 @@ private:
     void Copier_Click();
     void montre(const Formule &formule);
     void marqueErreur(qsizetype debut, qsizetype longueur);
-    void annonce(QLabel *label, const QString &texte);
+    void annonce(QWidget *annonceur, const QString &texte);
 
     const ElementsFormule &m_elements;
     QLineEdit *Texte = nullptr;
     QLabel *Erreur = nullptr;
-    QLabel *Resultat = nullptr;
+    LigneResultat *Resultat = nullptr;
     TableConstituants *Tableau = nullptr;
     QPushButton *Copier = nullptr;
     QString m_copie;

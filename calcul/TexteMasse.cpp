@@ -16,34 +16,6 @@ QString uneDecimale(double valeur)
     return ui::nombreDecimales(valeur, 1, 1, ui::localeNombres());
 }
 
-// "SO₄²⁻" -> "SO<sub>4</sub><sup>2−</sup>"; a long formula may break after
-// any count, so that it wraps in the window instead of widening it.
-QString enRiche(const QString &ecrite)
-{
-    QString riche;
-    Position courante = Position::ligne;
-    auto ferme = [&] {
-        if (courante == Position::indice)
-            riche += u"</sub>\u200b"_s;
-        else if (courante == Position::exposant)
-            riche += u"</sup>"_s;
-    };
-    for (const QChar c : ecrite) {
-        const auto [position, caractere] = indices::surLaLigne(c);
-        if (position != courante) {
-            ferme();
-            if (position == Position::indice)
-                riche += u"<sub>"_s;
-            else if (position == Position::exposant)
-                riche += u"<sup>"_s;
-            courante = position;
-        }
-        riche += QString(caractere).toHtmlEscaped();
-    }
-    ferme();
-    return riche;
-}
-
 // "SO₄²⁻" -> "SO4 2−": a speech synthesiser reads digits on the line.
 QString enLigne(const QString &ecrite)
 {
@@ -64,11 +36,6 @@ QString enLigne(const QString &ecrite)
 QString TexteMasse::resultat(const Formule &formule)
 {
     return tr("M(%1) = %2 g·mol⁻¹").arg(formule.ecrite, uneDecimale(formule.masseMolaire));
-}
-
-QString TexteMasse::resultatRiche(const Formule &formule)
-{
-    return tr("M(%1) = %2 g·mol<sup>−1</sup>").arg(enRiche(formule.ecrite), uneDecimale(formule.masseMolaire));
 }
 
 QString TexteMasse::resultatParle(const Formule &formule)

@@ -18,9 +18,6 @@ class TexteMasse
 public:
     // "M(H₂SO₄) = 98,1 g·mol⁻¹", with Unicode subscripts, for the clipboard.
     static QString resultat(const Formule &formule);
-    // The same as rich text, the subscripts set by <sub> and <sup> so that
-    // they are drawn with the window's own face, which has no subscript digits.
-    static QString resultatRiche(const Formule &formule);
     // The same in words, for a screen reader: "Masse molaire de H2SO4 : 98,1 grammes par mole".
     static QString resultatParle(const Formule &formule);
 

@@ -1,4 +1,6 @@
 #include "CalculMasse.h"
+#include "LigneResultat.h"
+#include "Polices.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,6 +59,32 @@ QList<int> colonnesRouges(QLineEdit *champ)
     return colonnes;
 }
 
+// The rows of an image that hold ink, between two columns.
+std::pair<int, int> rangeesEncrees(const QImage &image, int gauche, int droite)
+{
+    int haut = image.height();
+    int bas = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = gauche; x < droite; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                haut = qMin(haut, y);
+                bas = qMax(bas, y);
+            }
+        }
+    }
+    return { haut, bas };
+}
+
+// The line drawn at this size, on an image wider by `marge` to catch ink past its edge.
+QImage dessine(LigneResultat &ligne, QSize taille, int marge = 0)
+{
+    QImage image(taille + QSize(marge, 0), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ligne.resize(taille);
+    ligne.render(&image);
+    return image;
+}
+
 } // namespace
 
 class TestCalcul : public QObject
@@ -69,8 +97,8 @@ private Q_SLOTS:
         CalculMasse fenetre;
         fenetre.show();
         tape(fenetre, u"H2SO4"_s);
-        auto *resultat = controle<QLabel>(fenetre, u"Resultat"_s);
-        QCOMPARE(resultat->text(), u"M(H<sub>2</sub>\u200bSO<sub>4</sub>\u200b) = 98,1 g·mol<sup>−1</sup>"_s);
+        auto *resultat = controle<LigneResultat>(fenetre, u"Resultat"_s);
+        QCOMPARE(resultat->texte(), u"M(H₂SO₄) = 98,1 g·mol⁻¹"_s);
         auto *tableau = controle<QTableWidget>(fenetre, u"Tableau"_s);
         QCOMPARE(tableau->rowCount(), 3);
         QCOMPARE(
@@ -83,7 +111,7 @@ private Q_SLOTS:
 
         // Each keystroke recomputes: one more character, another substance.
         QTest::keyClick(controle<QLineEdit>(fenetre, u"Texte"_s), Qt::Key_Backspace);
-        QCOMPARE(resultat->text(), u"M(H<sub>2</sub>\u200bSO) = 50,1 g·mol<sup>−1</sup>"_s);
+        QCOMPARE(resultat->texte(), u"M(H₂SO) = 50,1 g·mol⁻¹"_s);
         QCOMPARE(tableau->rowCount(), 3);
     }
 
@@ -101,7 +129,7 @@ private Q_SLOTS:
 
         tape(fenetre, u"H2SO4Xy"_s);
         QCOMPARE(erreur->text(), u"\"Xy\" n'est pas un symbole d'élément"_s);
-        QVERIFY(controle<QLabel>(fenetre, u"Resultat"_s)->text().isEmpty());
+        QVERIFY(controle<LigneResultat>(fenetre, u"Resultat"_s)->texte().isEmpty());
         QCOMPARE(controle<QTableWidget>(fenetre, u"Tableau"_s)->rowCount(), 0);
         QVERIFY(!controle<QPushButton>(fenetre, u"Copier"_s)->isEnabled());
         const QList<int> rouges = colonnesRouges(champ);
@@ -117,6 +145,36 @@ private Q_SLOTS:
         QVERIFY(erreur->text().isEmpty());
         QVERIFY(colonnesRouges(champ).isEmpty());
         QVERIFY(controle<QPushButton>(fenetre, u"Copier"_s)->isEnabled());
+    }
+
+    // Counts are drawn below the line and the charge above it, in the line's
+    // own face; a long formula wraps after a count, within the width given.
+    void theResultLineDrawsSubscriptsAndWraps()
+    {
+        LigneResultat ligne(nullptr);
+        ligne.setFont(ui::police(ui::Face::Arial, 14, true));
+        const int h = QFontMetrics(ligne.font()).horizontalAdvance(u"H"_s);
+        auto apresH = [&](const QString &texte) {
+            ligne.setTexte(texte);
+            const QImage image = dessine(ligne, ligne.sizeHint());
+            return std::pair { rangeesEncrees(image, 0, h - 1), rangeesEncrees(image, h + 1, image.width()) };
+        };
+        const auto [lettre, indice] = apresH(u"H₂"_s);
+        QVERIFY(lettre.second > lettre.first);
+        QVERIFY2(indice.second > lettre.second, "the count goes below the line");
+        QVERIFY2(indice.second - indice.first < lettre.second - lettre.first, "the count is smaller");
+        const auto [lettre2, exposant] = apresH(u"H⁻"_s);
+        QVERIFY2(
+            exposant.second < lettre2.first + (lettre2.second - lettre2.first) / 2, "the charge goes above the line");
+
+        ligne.setTexte(u"M("_s + u"CH₂"_s.repeated(40) + u") = 562,0 g·mol⁻¹"_s);
+        const int largeur = ligne.sizeHint().width() / 3;
+        const int hauteur = ligne.heightForWidth(largeur);
+        QVERIFY(hauteur >= 3 * ligne.heightForWidth(ligne.sizeHint().width()));
+        constexpr int marge = 20;
+        const QImage enveloppe = dessine(ligne, { largeur, hauteur }, marge);
+        QCOMPARE(rangeesEncrees(enveloppe, largeur, largeur + marge).second, -1);
+        QVERIFY(rangeesEncrees(enveloppe, 0, largeur).second > hauteur * 3 / 4);
     }
 
     void copyPutsTheResultAndItsTableOnTheClipboard()
@@ -183,7 +241,7 @@ private Q_SLOTS:
         auto lu = [](QWidget *controle, QAccessible::Text quoi) {
             return QAccessible::queryAccessibleInterface(controle)->text(quoi);
         };
-        auto *resultat = controle<QLabel>(fenetre, u"Resultat"_s);
+        auto *resultat = controle<LigneResultat>(fenetre, u"Resultat"_s);
         auto *erreur = controle<QLabel>(fenetre, u"Erreur"_s);
         auto *champ = controle<QLineEdit>(fenetre, u"Texte"_s);
 
