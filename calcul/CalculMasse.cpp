@@ -80,14 +80,14 @@ CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
     colonne->addWidget(Resultat);
     colonne->addWidget(Tableau, 1);
 
-    connect(Texte, &QLineEdit::textChanged, this, &CalculMasse::Text_Change);
+    connect(Texte, &QLineEdit::textChanged, this, &CalculMasse::Texte_Change);
     connect(Copier, &QPushButton::clicked, this, &CalculMasse::Copier_Click);
     connect(Tableau, &TableConstituants::elementChoisi, this, &CalculMasse::carteDemandee);
 
-    Text_Change();
+    Texte_Change();
 }
 
-void CalculMasse::Text_Change()
+void CalculMasse::Texte_Change()
 {
     montre(analyseFormule(Texte->text(), m_elements));
 }
@@ -102,10 +102,11 @@ void CalculMasse::montre(const Formule &formule)
         m_copie = TexteMasse::copie(formule, m_elements);
     } else {
         const ErreurFormule &erreur = *formule.erreur;
-        marqueErreur(erreur.debut, erreur.longueur);
-        Erreur->setText(erreur.message);
         // An empty field is where every formula starts: said, but not in red.
-        ui::colore(Erreur, QPalette::WindowText, Texte->text().trimmed().isEmpty() ? couleurVide : couleurErreur);
+        const bool vide = Texte->text().trimmed().isEmpty();
+        marqueErreur(erreur.debut, vide ? 0 : erreur.longueur);
+        Erreur->setText(erreur.message);
+        ui::colore(Erreur, QPalette::WindowText, vide ? couleurVide : couleurErreur);
         Resultat->setTexte({});
         annonce(Erreur, erreur.message);
         m_copie.clear();

@@ -26,7 +26,7 @@ Q_SIGNALS:
     void carteDemandee(int z);
 
 private:
-    void Text_Change();
+    void Texte_Change();
     void Copier_Click();
     void montre(const Formule &formule);
     void marqueErreur(qsizetype debut, qsizetype longueur);

@@ -54,20 +54,20 @@ int ElementsFormule::parSymboleSansCasse(QStringView texte) const
 
 QString ElementsFormule::symbole(int z) const
 {
-    return element(z).symbole;
+    return entree(z).symbole;
 }
 
 QString ElementsFormule::nom(int z) const
 {
-    return element(z).nom;
+    return entree(z).nom;
 }
 
 double ElementsFormule::masse(int z) const
 {
-    return element(z).masse;
+    return entree(z).masse;
 }
 
-const ElementsFormule::Element &ElementsFormule::element(int z) const
+const ElementsFormule::Entree &ElementsFormule::entree(int z) const
 {
     if (z < Module1::premierElement || z > Module1::dernierElement)
         throw std::out_of_range("ElementsFormule: numéro atomique hors table");

@@ -30,13 +30,13 @@ public:
     double masse(int z) const;
 
 private:
-    struct Element {
+    struct Entree {
         QString symbole;
         QString nom;
         double masse = 0;
     };
 
-    const Element &element(int z) const;
+    const Entree &entree(int z) const;
 
-    std::vector<Element> m_elements; // index z - premierElement
+    std::vector<Entree> m_elements; // index z - premierElement
 };
