@@ -125,15 +125,16 @@ private:
         return m_texte.sliced(debut, extraitMax).toString() + u'…';
     }
 
-    // A whole number from `debut` of the digits that `valeurDe` reads, refused
-    // when too large or zero (`siNul` says why); `fin` is left after it.
+    // A whole number from `debut` of the digits that `valeurDe` reads, up to
+    // `limite` at most, refused when too large or zero (`siNul` says why);
+    // `fin` is left after it.
     template<typename Valeur>
-    qint64 lisNombre(qsizetype debut, qsizetype &fin, Valeur valeurDe, const QString &siNul) const
+    qint64 lisNombre(qsizetype debut, qsizetype limite, qsizetype &fin, Valeur valeurDe, const QString &siNul) const
     {
         qint64 nombre = 0;
         bool tropGrand = false;
         fin = debut;
-        for (int c; fin < m_texte.size() && (c = valeurDe(m_texte[fin])) >= 0; ++fin) {
+        for (int c; fin < limite && (c = valeurDe(m_texte[fin])) >= 0; ++fin) {
             nombre = nombre * 10 + c;
             tropGrand = tropGrand || nombre > atomesMax;
             if (tropGrand)
@@ -147,9 +148,9 @@ private:
     }
 
     // The charge is looked for from the end, before anything else, so that
-    // "SO4 2-" is not read as four then two atoms of oxygen. Digits typed
-    // right against the sign stay counts ("NH4+"); a charge of several
-    // units is told apart by "^", a blank or superscripts.
+    // "SO4 2-" is not read as four then two atoms of oxygen. It is told apart
+    // by "^", a blank or superscripts; digits right against the sign are
+    // shared between count and charge by `chargeCollee`.
     Charge lisCharge() const
     {
         qsizetype fin = m_texte.size();
@@ -174,6 +175,8 @@ private:
                 return { debut - 1, s * (chiffres ? chiffresCharge(debut, chiffre) : 1) };
             if (debut > 0 && estBlanc(m_texte[debut - 1]))
                 return { debut - 1, s * (chiffres ? chiffresCharge(debut, chiffre) : 1) };
+            if (chiffres)
+                return chargeCollee(debut, fin - 1, s);
             return { fin - 1, s };
         }
         if (estChiffreTape(dernier)) {
@@ -190,14 +193,28 @@ private:
         return { m_texte.size(), 0 };
     }
 
+    // Digits typed right against the final sign, as pupils type ions: a lone
+    // symbol's digits are its charge ("Fe3+" is Fe³⁺, never three iron atoms);
+    // of two digits or more the last one is the charge ("SO42-" is SO₄²⁻,
+    // "Cr2O72-" Cr₂O₇²⁻); a single digit after a group is its count ("NH4+").
+    Charge chargeCollee(qsizetype chiffres, qsizetype signe, int s) const
+    {
+        if (m_elements.parSymbole(m_texte.first(chiffres).trimmed()) != 0)
+            return { chiffres, s * chiffresCharge(chiffres, chiffre) };
+        if (signe - chiffres >= 2)
+            return { signe - 1, s * chiffresCharge(signe - 1, chiffre) };
+        return { signe, s };
+    }
+
     template<typename Valeur> qint64 chiffresCharge(qsizetype debut, Valeur valeurDe) const
     {
         qsizetype fin = debut;
-        return lisNombre(debut, fin, valeurDe, tr("Une charge ne peut pas être nulle"));
+        return lisNombre(debut, m_texte.size(), fin, valeurDe, tr("Une charge ne peut pas être nulle"));
     }
 
     void lisCorps(qsizetype fin)
     {
+        m_finCorps = fin;
         m_niveaux.push_back({ QChar(), 0, {} });
         qsizetype i = 0;
         while (i < fin) {
@@ -294,7 +311,8 @@ private:
     qsizetype lisCompte(qsizetype debut)
     {
         qsizetype fin = debut;
-        const qint64 nombre = lisNombre(debut, fin, chiffre, tr("Un nombre d'atomes ne peut pas être nul"));
+        // The count stops where the charge begins: "SO42-" is O₄ and 2−.
+        const qint64 nombre = lisNombre(debut, m_finCorps, fin, chiffre, tr("Un nombre d'atomes ne peut pas être nul"));
         if (!m_enAttente.empty()) {
             for (auto &[z, atomes] : m_enAttente)
                 atomes = multiplie(atomes, nombre, debut, fin);
@@ -402,6 +420,7 @@ private:
     Atomes m_total;
     qint64 m_coefficient = 1;
     qsizetype m_point = -1;
+    qsizetype m_finCorps = 0;
     QString m_ecrite;
 };
 

@@ -78,6 +78,14 @@ private Q_SLOTS:
             << u"SO₄²⁻"_s << Atomes { { u"S"_s, 1 }, { u"O"_s, 4 } } << 96.1 << qint64(-2) << u"SO₄²⁻"_s;
         QTest::newRow("sign against a count")
             << u"NH4+"_s << Atomes { { u"N"_s, 1 }, { u"H"_s, 4 } } << 18.0 << qint64(1) << u"NH₄⁺"_s;
+        QTest::newRow("lone symbol, digit against the sign")
+            << u"Fe3+"_s << Atomes { { u"Fe"_s, 1 } } << 55.8 << qint64(3) << u"Fe³⁺"_s;
+        QTest::newRow("last of two digits against the sign")
+            << u"SO42-"_s << Atomes { { u"S"_s, 1 }, { u"O"_s, 4 } } << 96.1 << qint64(-2) << u"SO₄²⁻"_s;
+        QTest::newRow("dichromate typed in one go")
+            << u"Cr2O72-"_s << Atomes { { u"Cr"_s, 2 }, { u"O"_s, 7 } } << 216.0 << qint64(-2) << u"Cr₂O₇²⁻"_s;
+        QTest::newRow("subscript against the sign stays a count")
+            << u"SO₄-"_s << Atomes { { u"S"_s, 1 }, { u"O"_s, 4 } } << 96.1 << qint64(-1) << u"SO₄⁻"_s;
         QTest::newRow("sign before its digits")
             << u"Fe+3"_s << Atomes { { u"Fe"_s, 1 } } << 55.8 << qint64(3) << u"Fe³⁺"_s;
         QTest::newRow("unicode minus") << u"Cl−"_s << Atomes { { u"Cl"_s, 1 } } << 35.5 << qint64(-1) << u"Cl⁻"_s;
