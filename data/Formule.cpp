@@ -244,7 +244,7 @@ private:
                 poseEnAttente();
                 ++i;
             } else if (c == u'^' || signe(c) != 0 || exposant(c) >= 0 || signeExposant(c) != 0) {
-                echoue(i, 1, tr("Une charge s'écrit à la fin de la formule"));
+                echoue(i, 1, tr("Une charge s'écrit à la fin de la formule, avec son signe : SO4^2-"));
             } else {
                 echoue(i, 1, tr("\"%1\" n'a pas sa place dans une formule").arg(c));
             }

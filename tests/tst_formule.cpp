@@ -159,7 +159,10 @@ private Q_SLOTS:
         ligne("nothing before the dot", u".5H2O"_s, 0, 1, u"Une formule est attendue avant \".\""_s);
         ligne("dot inside parentheses", u"(H2O.H)"_s, 4, 1,
             u"Le point d'un hydrate ne peut pas être entre parenthèses"_s);
-        ligne("charge in the middle", u"H²O"_s, 1, 1, u"Une charge s'écrit à la fin de la formule"_s);
+        ligne("charge in the middle", u"H²O"_s, 1, 1,
+            u"Une charge s'écrit à la fin de la formule, avec son signe : SO4^2-"_s);
+        ligne("charge without its sign", u"SO4^2"_s, 3, 1,
+            u"Une charge s'écrit à la fin de la formule, avec son signe : SO4^2-"_s);
         ligne("charge of zero", u"SO4^0-"_s, 4, 1, u"Une charge ne peut pas être nulle"_s);
         ligne("stray character", u"H2O#"_s, 3, 1, u"\"#\" n'a pas sa place dans une formule"_s);
         ligne("count too large", u"C12345678901H"_s, 1, 11, u"Le nombre \"12345678901\" est trop grand"_s);
