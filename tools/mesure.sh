@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table: the table's mode change, the
-# card, the graphs, a held arrow key on the card, a keystroke in the molar-mass
-# calculator, and the program's start-up and peak memory against a bare Qt
-# window of the same size.
+# card, the graphs, a held arrow key on the card, and the program's start-up
+# and peak memory against a bare Qt window of the same size.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/dependances"
 construction="$racine/build-mesure"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_fiche bench_graphe bench_calcul >/dev/null
+cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_fiche bench_graphe >/dev/null
 g++ -std=c++20 -O2 -fPIC "$racine/tools/mesure/fenetre_nue.cpp" -o "$construction/fenetre_nue" \
     $(pkg-config --cflags --libs Qt6Widgets)
 
 resultats=$(mktemp)
 trap 'rm -f "$resultats"' EXIT
-for banc in bench_tableau bench_fiche bench_graphe bench_calcul; do
+for banc in bench_tableau bench_fiche bench_graphe; do
     QT_QPA_PLATFORM=offscreen "$construction/tests/$banc" -median 5 2>/dev/null \
         | awk -v banc="$banc" '
             /^RESULT : / { sub(/^RESULT : [^:]*::/, ""); sub(/:$/, ""); nom = $0 }
