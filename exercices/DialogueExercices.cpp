@@ -47,13 +47,13 @@ DialogueExercices::DialogueExercices(QWidget *parent)
     m_nombre->setObjectName(QStringLiteral("nombre"));
     m_nombre->setRange(nombreMinimum, nombreMaximum);
     m_nombre->setValue(nombreParDefaut);
-    formulaire->addRow(tr("Nombre de &questions :"), m_nombre);
+    formulaire->addRow(tr("Nom&bre de questions :"), m_nombre);
     m_numeroFiche = new QLineEdit(this);
     m_numeroFiche->setObjectName(QStringLiteral("numeroFiche"));
     m_numeroFiche->setPlaceholderText(tr("nouvelle fiche"));
-    formulaire->addRow(tr("Numéro de &fiche :"), m_numeroFiche);
+    formulaire->addRow(tr("Numéro &de fiche :"), m_numeroFiche);
     colonne->addLayout(formulaire);
-    m_numerosDansCases = new QCheckBox(tr("Numéros a&tomiques dans les cases de la fiche"), this);
+    m_numerosDansCases = new QCheckBox(tr("Numéros atomiques dans les ca&ses de la fiche"), this);
     m_numerosDansCases->setObjectName(QStringLiteral("numerosDansCases"));
     m_numerosDansCases->setChecked(true);
     colonne->addWidget(m_numerosDansCases);
@@ -71,7 +71,7 @@ DialogueExercices::DialogueExercices(QWidget *parent)
     commencer->setDefault(true);
     auto *fiche = boutons->addButton(tr("Fiche d'e&xercices…"), QDialogButtonBox::ActionRole);
     fiche->setObjectName(QStringLiteral("fiche"));
-    boutons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    boutons->addButton(tr("&Annuler"), QDialogButtonBox::RejectRole);
     colonne->addWidget(boutons);
 
     connect(m_etendue, &QComboBox::currentIndexChanged, this, &DialogueExercices::reglageModifie);

@@ -90,6 +90,11 @@ qreal dessineTableau(QPainter &peintre, QSizeF zone, const FicheExercices &fiche
     return coin.y() + cadreTableau.height() * echelle;
 }
 
+QString enonceNumerote(const Question &question, int indice)
+{
+    return traduit("%1. %2").arg(indice + 1).arg(question.enonce(Support::fiche, indice + 1));
+}
+
 // The distance between two questions, so that all of them fit under the table.
 qreal pas(QSizeF zone, qreal haut, int lignes)
 {
@@ -114,7 +119,7 @@ void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &
     for (int i = 0; i < questions.size(); ++i) {
         const Question &question = questions.at(i);
         const qreal y = haut + i * ecart;
-        ecritA(page, { marge, y }, traduit("%1. %2").arg(i + 1).arg(question.enonce(Support::fiche, i + 1)));
+        ecritA(page, { marge, y }, enonceNumerote(question, i));
         const qreal finTexte = page.x() + 8;
         const qreal ligne = y + page.hauteurTexte();
         if (question.saisie() == Saisie::texte) {
@@ -144,9 +149,8 @@ void dessinePageCorrige(QPainter &peintre, QSizeF zone, const FicheExercices &fi
     const qreal haut = dessineTableau(peintre, zone, fiche, marques) + ecartSousTableau;
     const qreal ecart = pas(zone, haut, int(questions.size()));
     for (int i = 0; i < questions.size(); ++i) {
-        // The question as the table asks it, shorter, and its answer after it.
         page.setGras(false);
-        ecritA(page, { marge, haut + i * ecart }, traduit("%1. %2").arg(i + 1).arg(questions.at(i).enonce()));
+        ecritA(page, { marge, haut + i * ecart }, enonceNumerote(questions.at(i), i));
         page.setGras(true);
         page.ecrit(traduit("  → %1").arg(questions.at(i).reponseAttendue()));
     }

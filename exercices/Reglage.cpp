@@ -53,7 +53,7 @@ QString libelle(Sorte sorte)
     case symboleDe:
         return traduit("&Quel est le symbole…");
     case nomDuNumero:
-        return traduit("Quel élément a pour &numéro atomique…");
+        return traduit("Quel élément a pour numéro a&tomique…");
     case famille:
         return traduit("Les &familles");
     case metal:
@@ -61,7 +61,7 @@ QString libelle(Sorte sorte)
     case structureElectronique:
         break;
     }
-    return traduit("La s&tructure électronique");
+    return traduit("La st&ructure électronique");
 }
 
 // number = (code + 1) × 1000 + variant, the code packing the kinds, the

@@ -3,6 +3,7 @@
 #include "Generateur.h"
 #include "Module1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +118,8 @@ private slots:
             QVERIFY2(questionsLues.contains(rang + u". "_s + questions[i].enonce(Support::fiche, i + 1)),
                 qPrintable(questions[i].enonce(Support::fiche, i + 1)));
             // The key's line of question i holds question i's answer.
-            const QString ligne = rang + u". "_s + questions[i].enonce() + u" → "_s + questions[i].reponseAttendue();
+            const QString ligne = rang + u". "_s + questions[i].enonce(Support::fiche, i + 1) + u" → "_s
+                + questions[i].reponseAttendue();
             QVERIFY2(corrigeLu.contains(ligne), qPrintable(ligne + u"\n---\n"_s + corrigeLu));
         }
     }
@@ -170,6 +172,26 @@ private slots:
         QCOMPARE(dialogue.findChild<QSpinBox *>(u"nombre"_s)->value(), 12);
         QCOMPARE(dialogue.findChild<QComboBox *>(u"etendue"_s)->currentText(), u"Les 36 premiers"_s);
         QVERIFY(!dialogue.isVisible());
+    }
+
+    void chaqueRaccourciDuDialogueEstUnique()
+    {
+        DialogueExercices dialogue;
+        QStringList textes;
+        for (auto *bouton : dialogue.findChildren<QAbstractButton *>())
+            textes.append(bouton->text());
+        for (auto *etiquette : dialogue.findChildren<QLabel *>())
+            textes.append(etiquette->text());
+        QSet<QChar> lettres;
+        for (const QString &texte : textes) {
+            const qsizetype et = texte.indexOf(u'&');
+            if (et < 0 || et + 1 >= texte.size())
+                continue;
+            const QChar lettre = texte.at(et + 1).toLower();
+            QVERIFY2(!lettres.contains(lettre), qPrintable(texte));
+            lettres.insert(lettre);
+        }
+        QVERIFY(lettres.size() >= 12);
     }
 
     void changerUnReglageEffaceLeNumeroQuiNeLuiCorrespondPlus()
