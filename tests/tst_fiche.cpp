@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -204,6 +206,27 @@ private slots:
         QCOMPARE(numero->text(), u"4271"_s);
         dialogue.findChild<QSpinBox *>(u"nombre"_s)->setValue(lu->nombre == 20 ? 19 : 20);
         QVERIFY(numero->text().isEmpty());
+    }
+
+    void annulerLImpressionNImprimeRien()
+    {
+        const QString pdf = dossier.filePath(u"annulee.pdf"_s);
+        DialogueExercices dialogue;
+        dialogue.show();
+        QTimer::singleShot(0, this, [&] {
+            if (auto *choix = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                // Were the sheet printed all the same, it would land here.
+                choix->printer()->setOutputFormat(QPrinter::PdfFormat);
+                choix->printer()->setOutputFileName(pdf);
+                choix->reject();
+            }
+        });
+        QTest::mouseClick(dialogue.findChild<QPushButton *>(u"fiche"_s), Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(dialogue.isVisible());
+        // The new sheet's number stays in the dialog, to be typed again later.
+        QVERIFY(lisNumeroFiche(dialogue.findChild<QLineEdit *>(u"numeroFiche"_s)->text()));
     }
 
     void uneImpressionManqueeEstSignalee()
