@@ -131,34 +131,28 @@ private slots:
     void lesEnoncesPortentLeBonArticle_data()
     {
         QTest::addColumn<int>("z");
-        QTest::addColumn<QString>("ouEst");
-        QTest::addColumn<QString>("symboleDu");
-        QTest::addColumn<QString>("phraseMetal");
-        QTest::newRow("oxygène") << 8 << u"Où est l'oxygène ?"_s << u"Quel est le symbole de l'oxygène ?"_s
-                                 << u"L'oxygène est-il un métal ?"_s;
-        QTest::newRow("hélium, h muet") << 2 << u"Où est l'hélium ?"_s << u"Quel est le symbole de l'hélium ?"_s
-                                        << u"L'hélium est-il un métal ?"_s;
-        QTest::newRow("fer") << 26 << u"Où est le fer ?"_s << u"Quel est le symbole du fer ?"_s
-                             << u"Le fer est-il un métal ?"_s;
-        QTest::newRow("étain, voyelle accentuée")
-            << 50 << u"Où est l'étain ?"_s << u"Quel est le symbole de l'étain ?"_s << u"L'étain est-il un métal ?"_s;
-        QTest::newRow("yttrium") << 39 << u"Où est l'yttrium ?"_s << u"Quel est le symbole de l'yttrium ?"_s
-                                 << u"L'yttrium est-il un métal ?"_s;
-        QTest::newRow("hafnium, h aspiré") << 72 << u"Où est le hafnium ?"_s << u"Quel est le symbole du hafnium ?"_s
-                                           << u"Le hafnium est-il un métal ?"_s;
-        QTest::newRow("sodium") << 11 << u"Où est le sodium ?"_s << u"Quel est le symbole du sodium ?"_s
-                                << u"Le sodium est-il un métal ?"_s;
+        QTest::addColumn<QString>("leNom");
+        QTest::addColumn<QString>("duNom");
+        QTest::newRow("oxygène") << 8 << u"l'oxygène"_s << u"de l'oxygène"_s;
+        QTest::newRow("hélium, h muet") << 2 << u"l'hélium"_s << u"de l'hélium"_s;
+        QTest::newRow("hydrogène, h muet") << 1 << u"l'hydrogène"_s << u"de l'hydrogène"_s;
+        QTest::newRow("hafnium, h aspiré") << 72 << u"le hafnium"_s << u"du hafnium"_s;
+        QTest::newRow("fer") << 26 << u"le fer"_s << u"du fer"_s;
+        QTest::newRow("étain, voyelle accentuée") << 50 << u"l'étain"_s << u"de l'étain"_s;
+        QTest::newRow("yttrium") << 39 << u"l'yttrium"_s << u"de l'yttrium"_s;
+        QTest::newRow("or") << 79 << u"l'or"_s << u"de l'or"_s;
     }
 
     void lesEnoncesPortentLeBonArticle()
     {
         QFETCH(int, z);
-        QFETCH(QString, ouEst);
-        QFETCH(QString, symboleDu);
-        QFETCH(QString, phraseMetal);
-        QCOMPARE(Question({ ouEstNom, z }).enonce(), ouEst);
-        QCOMPARE(Question({ symboleDe, z }).enonce(), symboleDu);
-        QCOMPARE(Question({ metal, z }).enonce(), phraseMetal);
+        QFETCH(QString, leNom);
+        QFETCH(QString, duNom);
+        QCOMPARE(Question({ ouEstNom, z }).enonce(), u"Où est %1 ?"_s.arg(leNom));
+        QCOMPARE(Question({ symboleDe, z }).enonce(), u"Quel est le symbole %1 ?"_s.arg(duNom));
+        // At the start of the sentence, with its capital.
+        QCOMPARE(
+            Question({ metal, z }).enonce(), u"%1%2 est-il un métal ?"_s.arg(leNom.left(1).toUpper(), leNom.mid(1)));
     }
 
     void tousLesNomsPrennentUnArticleMasculinOuElide()

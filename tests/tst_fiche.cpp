@@ -1,4 +1,5 @@
 #include "DialogueExercices.h"
+#include "Encre.h"
 #include "Fiche.h"
 #include "Generateur.h"
 #include "Module1.h"
@@ -50,15 +51,6 @@ int nombreDePages(const QString &pdf)
     pdfinfo.waitForFinished();
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
     return info.section(u"Pages:"_s, 1).section(u'\n', 0, 0).trimmed().toInt();
-}
-
-bool encreDans(const QImage &image, QRect zone)
-{
-    for (int x = zone.left(); x <= zone.right(); ++x)
-        for (int y = zone.top(); y <= zone.bottom(); ++y)
-            if (qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
 }
 
 } // namespace
