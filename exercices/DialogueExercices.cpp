@@ -2,6 +2,7 @@
 
 #include "Fiche.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -138,6 +139,9 @@ void DialogueExercices::signale(const QString &message)
     m_message->setText(message);
     m_message->setAccessibleName(message);
     m_message->show();
+    // Told to a screen reader as well as shown.
+    QAccessibleEvent annonce(m_message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&annonce);
     m_numeroFiche->setFocus();
     m_numeroFiche->selectAll();
 }

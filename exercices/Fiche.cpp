@@ -7,8 +7,8 @@
 #include "Module1.h"
 #include "Polices.h"
 #include "Surface.h"
+#include "Textes.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
@@ -21,11 +21,6 @@ namespace exercices {
 
 namespace {
 
-QString traduit(const char *texte)
-{
-    return QCoreApplication::translate("exercices", texte);
-}
-
 constexpr qreal marge = 40;
 // The blank table: the boxes' area of the main window, from the top-left box
 // to the bottom-right corner of the actinides' row.
@@ -37,7 +32,7 @@ constexpr qreal largeurOuiNon = 90;
 
 QString numeroEcrit(const FicheExercices &fiche)
 {
-    return traduit("Fiche n° %1").arg(numeroFiche(fiche.reglage).value_or(0));
+    return Textes::tr("Fiche n° %1").arg(numeroFiche(fiche.reglage).value_or(0));
 }
 
 void ecritA(ui::Surface &page, QPointF position, const QString &texte)
@@ -92,7 +87,7 @@ qreal dessineTableau(QPainter &peintre, QSizeF zone, const FicheExercices &fiche
 
 QString enonceNumerote(const Question &question, int indice)
 {
-    return traduit("%1. %2").arg(indice + 1).arg(question.enonce(Support::fiche, indice + 1));
+    return Textes::tr("%1. %2").arg(indice + 1).arg(question.enonce(Support::fiche, indice + 1));
 }
 
 // The distance between two questions, so that all of them fit under the table.
@@ -107,10 +102,10 @@ void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &
 {
     const QList<Question> questions = genere(fiche.reglage);
     ui::Surface page(peintre, zone.toSize());
-    dessineEnTete(page, traduit("Exercices sur la classification périodique"), fiche);
-    const QString eleve = traduit("Nom : ……………………………      Classe : …………      Date : …………");
+    dessineEnTete(page, Textes::tr("Exercices sur la classification périodique"), fiche);
+    const QString eleve = Textes::tr("Nom : ……………………………      Classe : …………      Date : …………");
     ecritA(page, { marge, marge + 30 }, eleve);
-    const QString etendue = traduit("Questions sur : %1").arg(libelle(fiche.reglage.etendue));
+    const QString etendue = Textes::tr("Questions sur : %1").arg(libelle(fiche.reglage.etendue));
     ecritA(page, { zone.width() - marge - page.largeurTexte(etendue), marge + 30 }, etendue);
 
     const qreal haut = dessineTableau(peintre, zone, fiche, {}) + ecartSousTableau;
@@ -125,7 +120,7 @@ void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &
         if (question.saisie() == Saisie::texte) {
             page.ligne({ finTexte, ligne }, { droite, ligne }, ui::gris);
         } else if (question.saisie() == Saisie::ouiNon) {
-            const QString choix = traduit("Oui        Non");
+            const QString choix = Textes::tr("Oui        Non");
             ecritA(page, { droite - largeurOuiNon, y }, choix);
         }
     }
@@ -135,7 +130,7 @@ void dessinePageCorrige(QPainter &peintre, QSizeF zone, const FicheExercices &fi
 {
     const QList<Question> questions = genere(fiche.reglage);
     ui::Surface page(peintre, zone.toSize());
-    dessineEnTete(page, traduit("Corrigé"), fiche);
+    dessineEnTete(page, Textes::tr("Corrigé"), fiche);
 
     QHash<int, QString> marques;
     for (int i = 0; i < questions.size(); ++i) {
@@ -152,7 +147,7 @@ void dessinePageCorrige(QPainter &peintre, QSizeF zone, const FicheExercices &fi
         page.setGras(false);
         ecritA(page, { marge, haut + i * ecart }, enonceNumerote(questions.at(i), i));
         page.setGras(true);
-        page.ecrit(traduit("  → %1").arg(questions.at(i).reponseAttendue()));
+        page.ecrit(Textes::tr("  → %1").arg(questions.at(i).reponseAttendue()));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Article.h"
 #include "Donnees.h"
+#include "Textes.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,23 +14,18 @@ namespace exercices {
 
 namespace {
 
-QString traduit(const char *texte)
-{
-    return QCoreApplication::translate("exercices", texte);
-}
-
 // The families by their plural, as a teacher says them.
 QString nomFamille(int code)
 {
     switch (code) {
     case 1:
-        return traduit("métaux alcalins");
+        return Textes::tr("métaux alcalins");
     case 2:
-        return traduit("métaux alcalino-terreux");
+        return Textes::tr("métaux alcalino-terreux");
     case 3:
-        return traduit("halogènes");
+        return Textes::tr("halogènes");
     default:
-        return traduit("gaz nobles");
+        return Textes::tr("gaz nobles");
     }
 }
 
@@ -47,7 +42,7 @@ QString exposant(const QString &chiffres)
 
 QString designation(int z)
 {
-    return traduit("%1 (%2)").arg(donnees::nom(z), donnees::symbole(z));
+    return Textes::tr("%1 (%2)").arg(donnees::nom(z), donnees::symbole(z));
 }
 
 QString symboles(const QSet<int> &cases)
@@ -57,7 +52,7 @@ QString symboles(const QSet<int> &cases)
     QStringList ecrits;
     for (int z : liste)
         ecrits.append(donnees::symbole(z));
-    return ecrits.isEmpty() ? traduit("(aucune case)") : ecrits.join(u", "_s);
+    return ecrits.isEmpty() ? Textes::tr("(aucune case)") : ecrits.join(u", "_s);
 }
 
 QString structureEcrite(int z)
@@ -65,8 +60,11 @@ QString structureEcrite(int z)
     const QString couches = donnees::couches(z);
     const QStringList electrons = donnees::structure(z).split(u' ', Qt::SkipEmptyParts);
     QStringList parties;
-    for (qsizetype i = 0; i < couches.size() && i < electrons.size(); ++i)
-        parties.append(couches.at(i) + exposant(electrons.at(i)));
+    for (qsizetype i = 0; i < couches.size() && i < electrons.size(); ++i) {
+        // Palladium's empty O shell is not written: "K² L⁸ M¹⁸ N¹⁸".
+        if (electrons.at(i).toInt() > 0)
+            parties.append(couches.at(i) + exposant(electrons.at(i)));
+    }
     return parties.join(u' ');
 }
 
@@ -96,24 +94,24 @@ QString Question::enonce(Support support, int rang) const
     case ouEstNom:
     case ouEstSymbole: {
         const QString element = sorte == ouEstNom ? avecArticle(donnees::nom(sujet)) : donnees::symbole(sujet);
-        return fiche ? traduit("Où est %1 ? Écris %2 dans sa case.").arg(element, numero)
-                     : traduit("Où est %1 ?").arg(element);
+        return fiche ? Textes::tr("Où est %1 ? Écris %2 dans sa case.").arg(element, numero)
+                     : Textes::tr("Où est %1 ?").arg(element);
     }
     case symboleDe:
-        return traduit("Quel est le symbole %1 ?").arg(avecDe(donnees::nom(sujet)));
+        return Textes::tr("Quel est le symbole %1 ?").arg(avecDe(donnees::nom(sujet)));
     case nomDuNumero:
-        return traduit("Quel élément a pour numéro atomique %1 ?").arg(sujet);
+        return Textes::tr("Quel élément a pour numéro atomique %1 ?").arg(sujet);
     case famille:
-        return fiche ? traduit("Écris %1 dans la case de chacun des %2.").arg(numero, nomFamille(sujet))
-                     : traduit("Clique sur tous les %1").arg(nomFamille(sujet));
+        return fiche ? Textes::tr("Écris %1 dans la case de chacun des %2.").arg(numero, nomFamille(sujet))
+                     : Textes::tr("Clique sur tous les %1").arg(nomFamille(sujet));
     case metal:
-        return traduit("%1 est-il un métal ?").arg(majusculeInitiale(avecArticle(donnees::nom(sujet))));
+        return Textes::tr("%1 est-il un métal ?").arg(majusculeInitiale(avecArticle(donnees::nom(sujet))));
     case structureElectronique:
         break;
     }
     return fiche
-        ? traduit("Quel élément a la structure %1 ? Écris %2 dans sa case.").arg(structureEcrite(sujet), numero)
-        : traduit("Quel élément a la structure %1 ?").arg(structureEcrite(sujet));
+        ? Textes::tr("Quel élément a la structure %1 ? Écris %2 dans sa case.").arg(structureEcrite(sujet), numero)
+        : Textes::tr("Quel élément a la structure %1 ?").arg(structureEcrite(sujet));
 }
 
 QSet<int> Question::casesAttendues() const
@@ -138,13 +136,13 @@ QString Question::reponseAttendue() const
     case famille:
         return symboles(casesAttendues());
     case metal:
-        return donnees::estMetal(sujet) ? traduit("Oui") : traduit("Non");
+        return donnees::estMetal(sujet) ? Textes::tr("Oui") : Textes::tr("Non");
     case ouEstNom:
     case ouEstSymbole:
     case structureElectronique:
         break;
     }
-    return traduit("%1, case n° %2").arg(designation(sujet)).arg(sujet);
+    return Textes::tr("%1, case n° %2").arg(designation(sujet)).arg(sujet);
 }
 
 Indices Question::indicesCaches() const

@@ -1,6 +1,6 @@
 #include "Reglage.h"
 
-#include <QCoreApplication>
+#include "Textes.h"
 
 namespace exercices {
 
@@ -9,11 +9,6 @@ namespace {
 constexpr int combinaisonsSortes = (1 << std::size(toutesLesSortes)) - 1;
 constexpr int nombreEtendues = int(std::size(toutesLesEtendues));
 constexpr int nombresPossibles = nombreMaximum - nombreMinimum + 1;
-
-QString traduit(const char *texte)
-{
-    return QCoreApplication::translate("exercices", texte);
-}
 
 } // namespace
 
@@ -34,34 +29,34 @@ QString libelle(Etendue etendue)
 {
     switch (etendue) {
     case Etendue::vingtPremiers:
-        return traduit("Les 20 premiers éléments");
+        return Textes::tr("Les 20 premiers éléments");
     case Etendue::trenteSixPremiers:
-        return traduit("Les 36 premiers");
+        return Textes::tr("Les 36 premiers");
     case Etendue::tous:
         break;
     }
-    return traduit("Les 103 éléments");
+    return Textes::tr("Les 103 éléments");
 }
 
 QString libelle(Sorte sorte)
 {
     switch (sorte) {
     case ouEstNom:
-        return traduit("Où est… (par le &nom)");
+        return Textes::tr("Où est… (par le &nom)");
     case ouEstSymbole:
-        return traduit("Où est… (par le s&ymbole)");
+        return Textes::tr("Où est… (par le s&ymbole)");
     case symboleDe:
-        return traduit("&Quel est le symbole…");
+        return Textes::tr("&Quel est le symbole…");
     case nomDuNumero:
-        return traduit("Quel élément a pour numéro a&tomique…");
+        return Textes::tr("Quel élément a pour numéro a&tomique…");
     case famille:
-        return traduit("Les &familles");
+        return Textes::tr("Les &familles");
     case metal:
-        return traduit("&Métal ou non métal");
+        return Textes::tr("&Métal ou non métal");
     case structureElectronique:
         break;
     }
-    return traduit("La st&ructure électronique");
+    return Textes::tr("La st&ructure électronique");
 }
 
 // number = (code + 1) × 1000 + variant, the code packing the kinds, the

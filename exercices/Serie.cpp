@@ -2,21 +2,13 @@
 
 #include "Donnees.h"
 #include "Jugement.h"
-
-#include <QCoreApplication>
+#include "Textes.h"
 
 #include <algorithm>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace exercices {
 
 namespace {
-
-QString traduit(const char *texte)
-{
-    return QCoreApplication::translate("exercices", texte);
-}
 
 // The element's own box lights with the verdict of a typed or yes/no answer.
 Verdict verdictSurSujet(bool juste, int sujet)
@@ -59,7 +51,7 @@ std::optional<Verdict> Serie::reponse(const QString &saisie)
         ? symboleJuste(saisie, symbole)
         : nomJuste(saisie, donnees::nom(question.sujet)) || symboleJuste(saisie, symbole);
     const QString ecrite = saisie.simplified();
-    return enregistre(verdictSurSujet(juste, question.sujet), ecrite.isEmpty() ? traduit("(rien)") : ecrite);
+    return enregistre(verdictSurSujet(juste, question.sujet), ecrite.isEmpty() ? Textes::tr("(rien)") : ecrite);
 }
 
 std::optional<Verdict> Serie::valide(const QSet<int> &cases)
@@ -80,14 +72,15 @@ std::optional<Verdict> Serie::reponseOuiNon(bool oui)
     if (terminee() || questionCourante().saisie() != Saisie::ouiNon)
         return std::nullopt;
     const int sujet = questionCourante().sujet;
-    return enregistre(verdictSurSujet(oui == donnees::estMetal(sujet), sujet), oui ? traduit("Oui") : traduit("Non"));
+    return enregistre(
+        verdictSurSujet(oui == donnees::estMetal(sujet), sujet), oui ? Textes::tr("Oui") : Textes::tr("Non"));
 }
 
 Verdict Serie::enregistre(Verdict verdict, const QString &reponseEleve)
 {
     const Question &question = questionCourante();
     verdict.annonce
-        = verdict.juste ? traduit("Juste !") : traduit("Faux. La réponse : %1.").arg(question.reponseAttendue());
+        = verdict.juste ? Textes::tr("Juste !") : Textes::tr("Faux. La réponse : %1.").arg(question.reponseAttendue());
     m_reponses.append({ question.enonce(), reponseEleve, question.reponseAttendue(), verdict.juste });
     return verdict;
 }
@@ -99,7 +92,7 @@ int Serie::justes() const
 
 QString Serie::score() const
 {
-    return traduit("Score : %1 / %2").arg(justes()).arg(nombre());
+    return Textes::tr("Score : %1 / %2").arg(justes()).arg(nombre());
 }
 
 QList<LigneBilan> Serie::bilan() const
@@ -107,7 +100,7 @@ QList<LigneBilan> Serie::bilan() const
     QList<LigneBilan> lignes = m_reponses;
     for (qsizetype i = lignes.size(); i < m_questions.size(); ++i)
         lignes.append(
-            { m_questions.at(i).enonce(), traduit("(pas de réponse)"), m_questions.at(i).reponseAttendue(), false });
+            { m_questions.at(i).enonce(), Textes::tr("(pas de réponse)"), m_questions.at(i).reponseAttendue(), false });
     return lignes;
 }
 

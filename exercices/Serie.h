@@ -47,7 +47,8 @@ public:
 
     // A click (or Enter) on box z.
     std::optional<Verdict> reponse(int z);
-    // A typed answer.
+    // A typed answer: the symbol asked for, or for «numéro atomique» the
+    // element's name or its symbol.
     std::optional<Verdict> reponse(const QString &saisie);
     // The boxes selected, for "Valider".
     std::optional<Verdict> valide(const QSet<int> &cases);

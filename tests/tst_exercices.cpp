@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(Question({ famille, 3, 36 }).casesAttendues(), QSet<int>({ 9, 17, 35 }));
         QCOMPARE(Question({ famille, 3, 20 }).casesAttendues(), QSet<int>({ 9, 17 }));
         QCOMPARE(structureEcrite(36), u"K² L⁸ M¹⁸ N⁸"_s);
+        QCOMPARE(structureEcrite(46), u"K² L⁸ M¹⁸ N¹⁸"_s);
         QCOMPARE(Question({ ouEstNom, 11 }).enonce(Support::fiche, 3), u"Où est le sodium ? Écris 3 dans sa case."_s);
     }
 
