@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -186,6 +187,18 @@ private slots:
             lettres.insert(lettre);
         }
         QVERIFY(lettres.size() >= 12);
+    }
+
+    void sansAucuneSorteDeQuestionsRienNeCommence()
+    {
+        DialogueExercices dialogue;
+        dialogue.show();
+        QSignalSpy commence(&dialogue, &DialogueExercices::commence);
+        for (auto *sorte : dialogue.findChildren<QCheckBox *>(QRegularExpression(u"^sorte"_s)))
+            QTest::mouseClick(sorte, Qt::LeftButton, {}, QPoint(5, sorte->height() / 2));
+        QTest::mouseClick(dialogue.findChild<QPushButton *>(u"commencer"_s), Qt::LeftButton);
+        QCOMPARE(commence.count(), 0);
+        QCOMPARE(dialogue.findChild<QLabel *>(u"message"_s)->text(), u"Choisis au moins une sorte de questions."_s);
     }
 
     void changerUnReglageEffaceLeNumeroQuiNeLuiCorrespondPlus()
