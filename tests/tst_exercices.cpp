@@ -63,7 +63,7 @@ class TestExercices : public QObject
 private slots:
     void initTestCase() { Module1::remplittout(); }
 
-    void chaqueSerieRespecteEtendueSansRepetitionEtSesReponsesSontJustes_data()
+    void everySeriesKeepsToItsRangeWithoutRepeatAndItsAnswersAreRight_data()
     {
         QTest::addColumn<Sorte>("sorte");
         QTest::addColumn<Etendue>("etendue");
@@ -73,7 +73,7 @@ private slots:
         }
     }
 
-    void chaqueSerieRespecteEtendueSansRepetitionEtSesReponsesSontJustes()
+    void everySeriesKeepsToItsRangeWithoutRepeatAndItsAnswersAreRight()
     {
         QFETCH(Sorte, sorte);
         QFETCH(Etendue, etendue);
@@ -111,7 +111,7 @@ private slots:
         }
     }
 
-    void uneSerieMeleeNePoseJamaisDeuxFoisLeMemeElement()
+    void aMixedSeriesNeverAsksAboutAnElementTwice()
     {
         Sortes toutes;
         for (Sorte sorte : toutesLesSortes)
@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(sortes.size() >= 4, "a mixed series draws several kinds");
     }
 
-    void lesEnoncesPortentLeBonArticle_data()
+    void questionsCarryTheRightArticle_data()
     {
         QTest::addColumn<int>("z");
         QTest::addColumn<QString>("leNom");
@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("or") << 79 << u"l'or"_s << u"de l'or"_s;
     }
 
-    void lesEnoncesPortentLeBonArticle()
+    void questionsCarryTheRightArticle()
     {
         QFETCH(int, z);
         QFETCH(QString, leNom);
@@ -155,7 +155,7 @@ private slots:
             Question({ metal, z }).enonce(), u"%1%2 est-il un métal ?"_s.arg(leNom.left(1).toUpper(), leNom.mid(1)));
     }
 
-    void tousLesNomsPrennentUnArticleMasculinOuElide()
+    void everyNameTakesAMasculineOrElidedArticle()
     {
         for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
             const QString groupe = avecArticle(Module1::nom(z));
@@ -164,7 +164,7 @@ private slots:
         }
     }
 
-    void lesAutresEnoncesEtLaStructure()
+    void otherQuestionsAndTheWrittenStructure()
     {
         QCOMPARE(Question({ ouEstSymbole, 11 }).enonce(), u"Où est Na ?"_s);
         QCOMPARE(Question({ nomDuNumero, 11 }).enonce(), u"Quel élément a pour numéro atomique 11 ?"_s);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(Question({ ouEstNom, 11 }).enonce(Support::fiche, 3), u"Où est le sodium ? Écris 3 dans sa case."_s);
     }
 
-    void lesReponsesTapeesSontJugeesEquitablement_data()
+    void typedAnswersAreJudgedFairly_data()
     {
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<bool>("nomJuste");
@@ -198,7 +198,7 @@ private slots:
         QTest::newRow("symbole en minuscules") << u"se"_s << false << false;
     }
 
-    void lesReponsesTapeesSontJugeesEquitablement()
+    void typedAnswersAreJudgedFairly()
     {
         QFETCH(QString, saisie);
         QFETCH(bool, nomJuste);
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(exercices::symboleJuste(saisie, u"Se"_s), symboleJuste);
     }
 
-    void leScoreEtLeBilanSuiventLesReponses()
+    void scoreAndSummaryFollowTheAnswers()
     {
         Serie serie({ { ouEstNom, 11 }, { symboleDe, 8 }, { famille, 3, 20 }, { metal, 26 }, { nomDuNumero, 2 } });
         QCOMPARE(serie.score(), u"Score : 0 / 5"_s);
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(serie.score(), u"Score : 2 / 5"_s);
     }
 
-    void leNumeroDeFicheRedonneLaMemeFiche()
+    void aSheetNumberGivesBackTheSameSheet()
     {
         const Reglage choisi = reglage(ouEstNom | famille | metal, Etendue::trenteSixPremiers, 13, 271);
         const auto numero = numeroFiche(choisi);
@@ -281,7 +281,7 @@ private slots:
 
     // The draw is fixed by the standard's engine alone: a sheet printed
     // once is printed again identical, on another computer or a year later.
-    void uneFicheDejaImprimeeResteLaMeme()
+    void aSheetPrintedOnceStaysTheSame()
     {
         const QList<Question> questions = genere(reglage(ouEstSymbole, Etendue::tous, 10, 0));
         QList<int> sujets;

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(dossier.isValid());
     }
 
-    void leCorrigeDonneLaReponseDeChaqueQuestion_data()
+    void theAnswerKeyGivesEachQuestionsAnswer_data()
     {
         QTest::addColumn<int>("sortes");
         QTest::addColumn<int>("etendue");
@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("structures, 36 éléments") << int(structureElectronique) << 1 << 15;
     }
 
-    void leCorrigeDonneLaReponseDeChaqueQuestion()
+    void theAnswerKeyGivesEachQuestionsAnswer()
     {
         QFETCH(int, sortes);
         QFETCH(int, etendue);
@@ -119,7 +119,7 @@ private slots:
         }
     }
 
-    void lesCasesPortentLeurNumeroOuRienAuChoix()
+    void boxesShowTheirNumberOrNothingAsChosen()
     {
         QImage avec(794, 1123, QImage::Format_RGB32);
         QImage sans(avec.size(), avec.format());
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(encreDans(avec, QRect(coin - QPoint(1, 1), QSize(3, 40))));
     }
 
-    void unNumeroDeFicheQuiNEstPasUnNombreEstRefuse()
+    void aSheetNumberThatIsNotANumberIsRefused()
     {
         DialogueExercices dialogue;
         dialogue.show();
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(!dialogue.isVisible());
     }
 
-    void chaqueRaccourciDuDialogueEstUnique()
+    void everyMnemonicOfTheDialogIsDifferent()
     {
         DialogueExercices dialogue;
         QStringList textes;
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(lettres.size() >= 12);
     }
 
-    void sansAucuneSorteDeQuestionsRienNeCommence()
+    void withoutAnyKindOfQuestionNothingStarts()
     {
         DialogueExercices dialogue;
         dialogue.show();
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(dialogue.findChild<QLabel *>(u"message"_s)->text(), u"Choisis au moins une sorte de questions."_s);
     }
 
-    void changerUnReglageEffaceLeNumeroQuiNeLuiCorrespondPlus()
+    void changingASettingClearsTheNumberThatNoLongerMatches()
     {
         DialogueExercices dialogue;
         auto *numero = dialogue.findChild<QLineEdit *>(u"numeroFiche"_s);
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(numero->text().isEmpty());
     }
 
-    void annulerLImpressionNImprimeRien()
+    void cancellingThePrintDialogPrintsNothing()
     {
         const QString pdf = dossier.filePath(u"annulee.pdf"_s);
         DialogueExercices dialogue;
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(lisNumeroFiche(dialogue.findChild<QLineEdit *>(u"numeroFiche"_s)->text()));
     }
 
-    void uneImpressionManqueeEstSignalee()
+    void aFailedPrintIsTold()
     {
         DialogueExercices dialogue;
         QPrinter imprimante;
