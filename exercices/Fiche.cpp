@@ -29,6 +29,9 @@ constexpr qreal hauteurEnTete = 100;
 constexpr qreal ecartSousTableau = 16;
 constexpr qreal pasMaximum = 30; // between two questions, when the page has room
 constexpr qreal largeurOuiNon = 90;
+constexpr qreal yEleve = marge + 30; // the pupil's name line, under the title
+constexpr qreal ecartReponse = 8; // between a question and its answer line
+constexpr qreal yMarque = 20; // in a box of the key, where its symbol would stand
 
 QString numeroEcrit(const FicheExercices &fiche)
 {
@@ -78,7 +81,7 @@ qreal dessineTableau(QPainter &peintre, QSizeF zone, const FicheExercices &fiche
         const QString marque = marques.value(z);
         if (!marque.isEmpty()) {
             const QRect cadre = disposition::cadreCase(z);
-            ecritA(tableau, { cadre.center().x() - tableau.largeurTexte(marque) / 2, cadre.top() + 20.0 }, marque);
+            ecritA(tableau, { cadre.center().x() - tableau.largeurTexte(marque) / 2, cadre.top() + yMarque }, marque);
         }
     }
     peintre.restore();
@@ -104,9 +107,9 @@ void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &
     ui::Surface page(peintre, zone.toSize());
     dessineEnTete(page, Textes::tr("Exercices sur la classification périodique"), fiche);
     const QString eleve = Textes::tr("Nom : ……………………………      Classe : …………      Date : …………");
-    ecritA(page, { marge, marge + 30 }, eleve);
+    ecritA(page, { marge, yEleve }, eleve);
     const QString etendue = Textes::tr("Questions sur : %1").arg(libelle(fiche.reglage.etendue));
-    ecritA(page, { zone.width() - marge - page.largeurTexte(etendue), marge + 30 }, etendue);
+    ecritA(page, { zone.width() - marge - page.largeurTexte(etendue), yEleve }, etendue);
 
     const qreal haut = dessineTableau(peintre, zone, fiche, {}) + ecartSousTableau;
     const qreal ecart = pas(zone, haut, int(questions.size()));
@@ -115,7 +118,7 @@ void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &
         const Question &question = questions.at(i);
         const qreal y = haut + i * ecart;
         ecritA(page, { marge, y }, enonceNumerote(question, i));
-        const qreal finTexte = page.x() + 8;
+        const qreal finTexte = page.x() + ecartReponse;
         const qreal ligne = y + page.hauteurTexte();
         if (question.saisie() == Saisie::texte) {
             page.ligne({ finTexte, ligne }, { droite, ligne }, ui::gris);
