@@ -15,11 +15,13 @@ int main(int argc, char *argv[])
     // One look on every desktop, so that the fixed layout fits its controls.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The program speaks French: so do Qt's own dialogs (printing, saving,
+    // The program speaks French, whatever the desktop's language: so do its
+    // numbers, and so do Qt's own dialogs (printing, saving,
     // the buttons of the closing question), where the translation is installed.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
     Tableau tableau;
