@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("classification"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("fr.orva.classification"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.classification_periodique.Classification"));
     // One look on every desktop, so that the fixed layout fits its controls.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
