@@ -1,10 +1,14 @@
+#include "InstanceUnique.h"
 #include "Tableau.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QStyleFactory>
 #include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcInstance, "classification.instance")
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +28,17 @@ int main(int argc, char *argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
+    InstanceUnique instance(InstanceUnique::nomDeLaSession());
+    if (instance.appelleLaCopieOuverte())
+        return 0;
+
     Tableau tableau;
     tableau.affiche();
+    instance.ecoute([&tableau] {
+        qCInfo(lcInstance, "another copy was started: the window comes to the front");
+        tableau.setWindowState((tableau.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        tableau.raise();
+        tableau.activateWindow();
+    });
     return QApplication::exec();
 }
