@@ -1,3 +1,4 @@
+#include "CacheImages.h"
 #include "InstanceUnique.h"
 #include "Tableau.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     if (instance.appelleLaCopieOuverte())
         return 0;
 
+    ui::limiteCacheImages();
     Tableau tableau;
     tableau.affiche();
     instance.ecoute([&tableau] {

@@ -1,3 +1,4 @@
+#include "CacheImages.h"
 #include "Mendel.h"
 #include "Tableau.h"
 
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRandomGenerator>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,10 +155,13 @@ class TestEndurance : public QObject
     // closes it again, with what it left for deletion deleted.
     static void ouvreEtFerme(Tableau &principal, const QString &fenetre)
     {
+        // Shown and painted before it closes, as the pupil sees it.
         auto fermeLeModal = [] {
             QTimer::singleShot(0, [] {
-                if (QWidget *modal = QApplication::activeModalWidget())
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    modal->grab();
                     modal->close();
+                }
             });
         };
         if (fenetre == u"carte") {
@@ -170,14 +175,23 @@ class TestEndurance : public QObject
             QTest::mouseClick(principal.findChild<QToolButton *>(u"listenom"_s), Qt::LeftButton);
         } else {
             QTest::mouseClick(principal.findChild<QWidget *>(u"Label3"_s), Qt::LeftButton);
-            principal.findChild<Mendel *>()->close();
+            auto *page = principal.findChild<Mendel *>();
+            page->grab();
+            page->close();
         }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private Q_SLOTS:
-    void initTestCase() { qputenv("HOME", maison.path().toLocal8Bit()); }
+    void initTestCase()
+    {
+        qputenv("HOME", maison.path().toLocal8Bit());
+        // The program's own look, whose pictures Qt would keep for every
+        // window opened, and the program's setting of that cache.
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+        ui::limiteCacheImages();
+    }
 
     void windowsOpenedAThousandTimesLeaveNothingBehind_data()
     {
