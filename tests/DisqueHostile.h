@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 #include <csignal>
@@ -57,3 +58,10 @@ private:
     void (*m_signal)(int) = nullptr;
     bool m_devenuPersonne = false;
 };
+
+// A file already there, whose content "ancien" a failed write must leave as it is.
+inline bool creeFichierAncien(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write("ancien") == 6;
+}

@@ -1011,10 +1011,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(u"carte du fer.pdf"_s);
+        QVERIFY(creeFichierAncien(fichier));
         QFile ancien(fichier);
-        QVERIFY(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancien");
-        ancien.close();
         FausseFenetre principale;
         Module1::numero = 26;
         Carte carte(principale);

@@ -256,10 +256,7 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         chemin.replace(u"%1"_s, dossier.path());
         const QString existant = dossier.filePath(u"existe.png"_s);
-        QFile fichier(existant);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write("ancien");
-        fichier.close();
+        QVERIFY(creeFichierAncien(existant));
 
         std::optional<QString> raison;
         {
@@ -373,10 +370,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dossier;
         const QString existant = dossier.filePath(u"fer.png"_s);
-        QFile fichier(existant);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write("ancien");
-        fichier.close();
+        QVERIFY(creeFichierAncien(existant));
         QWidget fenetre;
         ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"carte"_s }; });
         QString question;

@@ -140,10 +140,8 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         const QString nom = u"Tableau d'été \"copie\" n°2 – Ω.pdf"_s;
         const QString fichier = dossier.filePath(nom);
+        QVERIFY(creeFichierAncien(fichier));
         QFile ancien(fichier);
-        QVERIFY(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancien");
-        ancien.close();
 
         QString message;
         imprimeraDansLeFichier(fichier, message);
