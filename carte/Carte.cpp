@@ -9,6 +9,7 @@
 #include "Module1.h"
 #include "Polices.h"
 #include "Surface.h"
+#include "TravailImpression.h"
 #include "Voisins.h"
 #include "VueRetenue.h"
 
@@ -247,7 +248,8 @@ void Carte::Image3_Click()
     QPrintDialog dialogue(&imprimante, this);
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    imprime(imprimante);
+    ui::imprimeOuSignale(
+        this, u"Imprimer la carte"_s, imprimante, [this](QPagedPaintDevice &page) { return imprime(page); });
 }
 
 bool Carte::imprime(QPagedPaintDevice &page)

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +47,9 @@ Mendel::Mendel(QWidget *parent)
     Command1->setObjectName(u"Command1"_s);
     Command1->setGeometry(disposition::command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the page as "fermer" does, wherever the focus is in it.
+    auto *echap = new QShortcut(QKeySequence::Cancel, this);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(u"Text1"_s);

@@ -5,7 +5,6 @@
 #include "Module1.h"
 #include "Polices.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -75,16 +74,6 @@ void Rechnom::Form_Load(QWidget *principale)
     for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z)
         noms.append(Module1::nom(z));
     Liste->addItems(ordreAlphabetique(noms));
-}
-
-void Rechnom::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Escape leaves the window as it is.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Rechnom::Command1_Click()

@@ -5,7 +5,8 @@
 class ListeNoms;
 
 // Search by name: the sorted list of the element names. Choosing a name
-// opens that element's card as a click on its box does, and closes the window.
+// opens that element's card as a click on its box does, and closes the window;
+// Escape closes it as "Annuler" does.
 class Rechnom : public QDialog
 {
     Q_OBJECT
@@ -18,9 +19,6 @@ Q_SIGNALS:
     // The pupil chose element z: the main window shows it in its key box and
     // opens its card, and returns when the card is closed.
     void elementChoisi(int z);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load(QWidget *principale);

@@ -7,8 +7,8 @@
 #include "Polices.h"
 #include "Surface.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,15 +102,15 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     peintre.setTransform(base);
 }
 
-void imprimeTableau(QPrinter &imprimante, const PageTableau &page)
+bool imprimeTableau(QPagedPaintDevice &imprimante, const PageTableau &page)
 {
     imprimante.setPageOrientation(QPageLayout::Landscape);
     QPainter peintre;
     if (!peintre.begin(&imprimante))
-        return;
+        return false;
     peintre.setRenderHint(QPainter::Antialiasing);
     dessinePageTableau(peintre, QSizeF(imprimante.width(), imprimante.height()),
         qreal(imprimante.logicalDpiX()) / ui::pixelsParPouce, qreal(imprimante.logicalDpiY()) / ui::pixelsParPouce,
         page);
-    peintre.end();
+    return peintre.end();
 }

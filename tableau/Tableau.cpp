@@ -17,6 +17,7 @@
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
+#include "TravailImpression.h"
 #include "VueRetenue.h"
 
 #include <QApplication>
@@ -645,7 +646,8 @@ void Tableau::Command2_Click()
     choix.setWindowTitle(u"Imprimer la classification"_s);
     if (choix.exec() != QDialog::Accepted)
         return;
-    imprimeTableau(imprimante, pageImprimee());
+    ui::imprimeOuSignale(this, choix.windowTitle(), imprimante,
+        [this](QPagedPaintDevice &page) { return imprimeTableau(page, pageImprimee()); });
 }
 
 PageTableau Tableau::pageImprimee() const

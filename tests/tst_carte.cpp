@@ -2,9 +2,11 @@
 #include "Carte.h"
 #include "CoupeLignes.h"
 #include "DiagrammeIsotopes.h"
+#include "DisqueHostile.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
 #include "Images.h"
+#include "ImpressionVersFichier.h"
 #include "Module1.h"
 #include "Surface.h"
 #include "Voisins.h"
@@ -569,11 +571,11 @@ private Q_SLOTS:
                                           u"  Température d'ébullition (°C)-253"_s };
         QTest::newRow("carbone") << 6
                                  << QStringList { u"Découverte : avant J.-C."_s,
-                                        u"  Température de sublimation (°C)3 727"_s,
+                                        u"  Température de sublimation (°C)3\u00A0727"_s,
                                         u"   État physique dans les CNTP   solide"_s };
         QTest::newRow("fer") << 26
                              << QStringList { u"Masse molaire atomique : M = 55,8 g · mol"_s,
-                                    u"Rayon atomique : r = 0,117 nm"_s, u"  Température de fusion (°C)1 535"_s,
+                                    u"Rayon atomique : r = 0,117 nm"_s, u"  Température de fusion (°C)1\u00A0535"_s,
                                     u"Découverte : avant J.-C."_s };
         QTest::newRow("oxygène") << 8
                                  << QStringList { u"Rayon atomique : r = 0,073 nm"_s,
@@ -1002,6 +1004,31 @@ private Q_SLOTS:
         annuleLeDialogueDImpression(carte, dialogueVu);
         QTest::mouseClick(carte.findChild<QWidget *>(u"Image3"_s), Qt::LeftButton);
         QVERIFY(dialogueVu);
+        QVERIFY(carte.isVisible());
+    }
+
+    void ctrlPToAPdfOnAFullDiskTellsWhyAndKeepsTheOldFile()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"carte du fer.pdf"_s);
+        QVERIFY(creeFichierAncien(fichier));
+        QFile ancien(fichier);
+        FausseFenetre principale;
+        Module1::numero = 26;
+        Carte carte(principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+
+        QString message;
+        imprimeraDansLeFichier(fichier, message);
+        {
+            const DisqueHostile plein(DisqueHostile::Plein, dossier.path());
+            QTest::keyClick(&carte, Qt::Key_P, Qt::ControlModifier);
+        }
+        QVERIFY2(message.contains(u"« %1 »"_s.arg(fichier)), qPrintable(message));
+        QVERIFY2(message.endsWith(u"Le disque est plein."_s), qPrintable(message));
+        QVERIFY(ancien.open(QIODevice::ReadOnly));
+        QCOMPARE(ancien.readAll(), QByteArray("ancien"));
         QVERIFY(carte.isVisible());
     }
 

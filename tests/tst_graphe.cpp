@@ -550,10 +550,10 @@ private Q_SLOTS:
         QTest::newRow("iron's radius") << 2 << 26 << u"fer (Z = 26) : 0,117 nm"_s;
         QTest::newRow("arsenic's radius, three decimals") << 2 << 33 << u"arsenic (Z = 33) : 0,120 nm"_s;
         QTest::newRow("francium, no radius") << 2 << 87 << u"francium (Z = 87) : pas de valeur"_s;
-        QTest::newRow("iron melts") << 3 << 26 << u"fer (Z = 26) : 1 535 °C"_s;
+        QTest::newRow("iron melts") << 3 << 26 << u"fer (Z = 26) : 1\u00A0535 °C"_s;
         QTest::newRow("hydrogen melts below zero") << 3 << 1 << u"hydrogène (Z = 1) : -259 °C"_s;
         QTest::newRow("berkelium, no melting point") << 3 << 97 << u"berkélium (Z = 97) : pas de valeur"_s;
-        QTest::newRow("tungsten boils") << 4 << 74 << u"tungstène (Z = 74) : 5 930 °C"_s;
+        QTest::newRow("tungsten boils") << 4 << 74 << u"tungstène (Z = 74) : 5\u00A0930 °C"_s;
         QTest::newRow("arsenic, no boiling point") << 4 << 33 << u"arsenic (Z = 33) : pas de valeur"_s;
         QTest::newRow("no graph") << 5 << 26 << QString();
     }
@@ -597,7 +597,7 @@ private Q_SLOTS:
 
         QTest::mouseMove(&graphe, QPoint(xDeZ(26), 300));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), u"fer (Z = 26) : 1 535 °C"_s);
+        QCOMPARE(QToolTip::text(), u"fer (Z = 26) : 1\u00A0535 °C"_s);
         QTest::mouseMove(&graphe, QPoint(xDeZ(97) + 1, 500));
         QCOMPARE(QToolTip::text(), u"berkélium (Z = 97) : pas de valeur"_s);
         QVERIFY(graphe.findChild<QWidget *>(u"Line2"_s)->isVisible());

@@ -1,7 +1,9 @@
 #include "Desclass.h"
 #include "Disposition.h"
 #include "Encre.h"
+#include "DisqueHostile.h"
 #include "Impression.h"
+#include "ImpressionVersFichier.h"
 #include "Tableau.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPageSize>
@@ -115,6 +118,42 @@ private Q_SLOTS:
             = QRegularExpression(u"/MediaBox\\s*\\[\\s*0 0 ([\\d.]+) ([\\d.]+)"_s).match(contenu);
         QVERIFY(boite.hasMatch());
         QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
+    }
+
+    void printingToAPdfFileWritesItWholeOrTellsWhy_data()
+    {
+        QTest::addColumn<bool>("disquePlein");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("a full disk") << true;
+    }
+    void printingToAPdfFileWritesItWholeOrTellsWhy()
+    {
+        QFETCH(bool, disquePlein);
+        QTemporaryDir dossier;
+        const QString nom = u"Tableau d'été \"copie\" n°2 – Ω.pdf"_s;
+        const QString fichier = dossier.filePath(nom);
+        QVERIFY(creeFichierAncien(fichier));
+        QFile ancien(fichier);
+
+        QString message;
+        imprimeraDansLeFichier(fichier, message);
+        {
+            const DisqueHostile hostile(disquePlein ? DisqueHostile::Plein : DisqueHostile::Aucune, dossier.path());
+            QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList { nom });
+        QVERIFY(ancien.open(QIODevice::ReadOnly));
+        const QByteArray contenu = ancien.readAll();
+        if (disquePlein) {
+            QCOMPARE(contenu, QByteArray("ancien"));
+            QVERIFY2(message.contains(u"« %1 »"_s.arg(fichier)), qPrintable(message));
+            QVERIFY2(message.endsWith(u"\nLe disque est plein."_s), qPrintable(message));
+        } else {
+            QCOMPARE(message, QString());
+            QVERIFY(contenu.startsWith("%PDF"));
+            QVERIFY(contenu.trimmed().endsWith("%%EOF"));
+        }
     }
 
     void ctrlCCopiesTheTableAsItPrintsAtTwiceTheResolution()

@@ -194,22 +194,29 @@ private Q_SLOTS:
         QVERIFY(r.isVisible());
     }
 
-    void escapeDoesNothingAndAnnulerCloses()
+    void escapeAndAnnulerCloseWithoutChoosing_data()
     {
+        QTest::addColumn<bool>("parEchap");
+        QTest::newRow("Escape in the list") << true;
+        QTest::newRow("Annuler") << false;
+    }
+    void escapeAndAnnulerCloseWithoutChoosing()
+    {
+        QFETCH(bool, parEchap);
         Rechnom r(nullptr);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QSignalSpy choix(&r, &Rechnom::elementChoisi);
         cliqueNom(liste(r), u"fer"_s);
-        QTest::keyClick(liste(r), Qt::Key_Escape);
-        QTest::keyClick(&r, Qt::Key_Escape);
-        QVERIFY(r.isVisible());
         for (const char *nom : { "Command1", "Command2" }) {
             QVERIFY(!bouton(r, QLatin1StringView(nom))->autoDefault());
             QVERIFY(!bouton(r, QLatin1StringView(nom))->isDefault());
         }
 
-        QTest::mouseClick(bouton(r, u"Command2"_s), Qt::LeftButton);
+        if (parEchap)
+            QTest::keyClick(liste(r), Qt::Key_Escape);
+        else
+            QTest::mouseClick(bouton(r, u"Command2"_s), Qt::LeftButton);
         QVERIFY(!r.isVisible());
         QCOMPARE(choix.size(), 0);
     }

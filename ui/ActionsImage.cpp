@@ -1,8 +1,9 @@
 #include "ActionsImage.h"
 
+#include "DialogueEnregistrement.h"
+
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -73,16 +74,13 @@ void ActionsImage::enregistre()
     const ImageAExporter image = m_source();
     const QStringList filtres = filtresImage();
     const QString propose = QDir(dossierDesImages()).filePath(image.nom + u'.' + extension(FormatImage::Png));
-    QString filtre;
-    const QString choisi
-        = QFileDialog::getSaveFileName(m_fenetre, titreEnregistrement, propose, filtres.join(u";;"_s), &filtre);
-    if (choisi.isEmpty())
+    DialogueEnregistrement dialogue(m_fenetre, titreEnregistrement, propose, filtres);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.fichierChoisi().isEmpty())
         return;
 
-    const FormatImage format = FormatImage(qMax(0, int(filtres.indexOf(filtre))));
-    const QString chemin = avecExtension(choisi, format);
-    // The dialog asked about the name as typed, not about the completed one.
-    if (chemin != choisi && !confirmeRemplacement(chemin))
+    const FormatImage format = FormatImage(qMax(0, int(filtres.indexOf(dialogue.selectedNameFilter()))));
+    const QString chemin = avecExtension(dialogue.fichierChoisi(), format);
+    if (!dialogue.aDemandeRemplacement(chemin) && !confirmeRemplacement(chemin))
         return;
 
     if (const std::optional<QString> raison = enregistreImage(chemin, image.taille, image.dessin)) {

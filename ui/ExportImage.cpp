@@ -1,6 +1,7 @@
 #include "ExportImage.h"
 
 #include "Couleurs.h"
+#include "EcritureFichier.h"
 #include "Polices.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -145,17 +145,7 @@ std::optional<QString> enregistreImage(const QString &chemin, QSize taille, cons
     if (octets.isEmpty())
         return erreur;
 
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return fichier.errorString();
-    if (fichier.write(octets) != octets.size()) {
-        const QString raison = fichier.errorString();
-        fichier.cancelWriting();
-        return raison;
-    }
-    if (!fichier.commit())
-        return fichier.errorString();
-    return std::nullopt;
+    return ecritFichier(chemin, octets);
 }
 
 void copieImage(QSize taille, const DessinImage &dessin)
