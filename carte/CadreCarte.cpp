@@ -1,7 +1,7 @@
 #include "CadreCarte.h"
 
+#include "Elements.h"
 #include "Formats.h"
-#include "Module1.h"
 #include "Surface.h"
 
 #include <array>
@@ -45,18 +45,14 @@ Teinte teinte(int z, bool modeMetaux, bool modeEtat, bool modeFamilles)
 {
     Teinte resultat = aucune;
     if (modeMetaux)
-        resultat = Module1::estMetal(z) ? metal : nonMetal;
+        resultat = Elements::table()[z].metal ? metal : nonMetal;
     if (modeEtat) {
-        resultat = solide;
-        if (Module1::etat(z) == u"gaz"_s)
-            resultat = gaz;
-        if (Module1::etat(z) == u"liquide"_s)
-            resultat = liquide;
+        const Etat etat = Elements::table()[z].etatPhysique;
+        resultat = etat == Etat::gaz ? gaz : etat == Etat::liquide ? liquide : solide;
     }
     if (modeFamilles) {
-        const int famille = Module1::famille(z);
-        const bool connue = famille >= 1 && famille <= gazRares - alcalins + 1;
-        resultat = connue ? Teinte(alcalins - 1 + famille) : aucune;
+        const Famille famille = Elements::table()[z].familleChimique;
+        resultat = famille == Famille::aucune ? aucune : Teinte(alcalins - 1 + int(famille));
     }
     return resultat;
 }

@@ -2,14 +2,15 @@
 
 #include "CadreCarte.h"
 #include "Couleurs.h"
+#include "Elements.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
+#include "Forme.h"
 #include "ImageCarte.h"
 #include "Images.h"
 #include "Module1.h"
 #include "Polices.h"
 #include "Surface.h"
-#include "Voisins.h"
 #include "VueRetenue.h"
 
 #include "ActionsImage.h"
@@ -89,10 +90,10 @@ Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
             [this, nouvelle, voisin](Qt::MouseButton, QPointF point) { fleche_MouseUp(voisin, *nouvelle, point); });
         return nouvelle;
     };
-    haut = fleche(ui::images::flecheHaut(), u"haut"_s, place::haut, voisins::haut);
-    bas = fleche(ui::images::flecheBas(), u"bas"_s, place::bas, voisins::bas);
-    avant = fleche(ui::images::flecheGauche(), u"avant"_s, place::avant, voisins::avant);
-    apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, voisins::apres);
+    haut = fleche(ui::images::flecheHaut(), u"haut"_s, place::haut, forme::haut);
+    bas = fleche(ui::images::flecheBas(), u"bas"_s, place::bas, forme::bas);
+    avant = fleche(ui::images::flecheGauche(), u"avant"_s, place::avant, forme::avant);
+    apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, forme::apres);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_s);
@@ -107,9 +108,8 @@ Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
     addAction(imprimer);
     // The arrow keys do what the arrow pictures do, when they are shown. As
     // shortcuts they reach the card whichever of its controls has the focus.
-    const std::tuple<Qt::Key, ImageCarte *, int (*)(int)> touches[]
-        = { { Qt::Key_Left, avant, voisins::avant }, { Qt::Key_Right, apres, voisins::apres },
-              { Qt::Key_Up, haut, voisins::haut }, { Qt::Key_Down, bas, voisins::bas } };
+    const std::tuple<Qt::Key, ImageCarte *, int (*)(int)> touches[] = { { Qt::Key_Left, avant, forme::avant },
+        { Qt::Key_Right, apres, forme::apres }, { Qt::Key_Up, haut, forme::haut }, { Qt::Key_Down, bas, forme::bas } };
     for (const auto &[touche, fleche, voisin] : touches) {
         auto *action = new QAction(this);
         action->setShortcut(touche);
@@ -199,8 +199,8 @@ ui::ImageAExporter Carte::image()
             ficheSur(page);
         },
         u"carte-"_s
-            + (Module1::numero >= Module1::premierElement && Module1::numero <= Module1::dernierElement
-                    ? Module1::symbole(Module1::numero)
+            + (Module1::numero >= forme::premierElement && Module1::numero <= forme::dernierElement
+                    ? Elements::table()[Module1::numero].symbole
                     : QString()) };
 }
 
@@ -213,16 +213,16 @@ void Carte::cacheFleches()
 void Carte::qcases()
 {
     const std::pair<ImageCarte *, int (*)(int)> fleches[] = {
-        { apres, voisins::apres },
-        { avant, voisins::avant },
-        { bas, voisins::bas },
-        { haut, voisins::haut },
+        { apres, forme::apres },
+        { avant, forme::avant },
+        { bas, forme::bas },
+        { haut, forme::haut },
     };
     for (const auto &[fleche, voisin] : fleches) {
         const int z = voisin(Module1::numero);
         fleche->setVisible(z != 0);
         if (z != 0)
-            fleche->setToolTip(Module1::nom(z));
+            fleche->setToolTip(Elements::table()[z].nom);
     }
 }
 

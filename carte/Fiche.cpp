@@ -4,6 +4,7 @@
 #include "Carte.h"
 
 #include "CoupeLignes.h"
+#include "Elements.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
 #include "Images.h"
@@ -37,27 +38,6 @@ constexpr qreal ombre = 3; // pixels the table's shadow is offset
 
 const QString etiquetteEtat = u"   État physique dans les CNTP   "_s;
 const QString valeurLaPlusLarge = u"WliquideW"_s;
-
-// The simple body's formula: H2, N2, O2, F2, Cl2, Br2, I2, P4, S8.
-QString indiceCorpsSimple(int z)
-{
-    switch (z) {
-    case 1:
-    case 7:
-    case 8:
-    case 9:
-    case 17:
-    case 35:
-    case 53:
-        return u"2"_s;
-    case 15:
-        return u"4"_s;
-    case 16:
-        return u"8"_s;
-    default:
-        return {};
-    }
-}
 
 // The next number of a structure " 2 8 1": leading blanks dropped, the
 // number and its space taken, the space kept in front of the rest.
@@ -130,13 +110,13 @@ void Trace::entete()
     // symbol's half height.
     const int xs = ui::arrondi(s.largeurTexte(u"WW"_s) + L);
     const int ys = ui::arrondi(s.y() + demiLigne());
-    s.ecrit(Module1::symbole(z));
+    s.ecrit(Elements::table()[z].symbole);
     s.finLigne();
 
     s.setTaille(tailleTitre);
     s.setCouleurTexte(ui::noir);
     s.setPosition({ qreal(xs), ys - s.hauteurTexte() });
-    s.ecrit(Module1::nom(z));
+    s.ecrit(Elements::table()[z].nom);
     s.finLigne();
 
     s.setTaille(tailleTexte);
@@ -164,7 +144,7 @@ int Trace::colonneGauche(diagramme::Angles &angles)
     s.setX(L);
     s.ecrit(u"Masse molaire atomique : "_s);
     ecritItalique(u"M"_s);
-    s.ecrit(u" = "_s + ui::nombreGeneral(Module1::masse(z), locale) + u" g · mol"_s);
+    s.ecrit(u" = "_s + ui::nombreGeneral(Elements::table()[z].masse, locale) + u" g · mol"_s);
     s.setTaille(taillePetite);
     s.setY(s.y() - montee * echelle);
     s.ecrit(u"-1"_s);
@@ -182,7 +162,7 @@ int Trace::colonneGauche(diagramme::Angles &angles)
     s.finLigne();
     s.finLigne();
 
-    const int ys2 = diagramme::dessine(s, Module1::isotopes(z), angles);
+    const int ys2 = diagramme::dessine(s, Elements::table()[z].isotopes, angles);
     structureElectronique(ys2);
     rayonAtomique(ys2);
     return ya;
@@ -193,8 +173,8 @@ void Trace::structureElectronique(int ys2)
 {
     s.setPosition({ L, qreal(ys2) });
     s.ecrit(u"Structure électronique : "_s);
-    QString reste = u' ' + Module1::structure(z);
-    for (const QChar couche : Module1::couches(z)) {
+    QString reste = u' ' + Elements::table()[z].structure;
+    for (const QChar couche : Elements::table()[z].couches) {
         s.setY(ys2);
         s.setTaille(tailleTexte);
         s.ecrit(couche);
@@ -209,7 +189,7 @@ void Trace::rayonAtomique(int ys2)
     s.setTaille(tailleTexte);
     s.setPosition({ L, ys2 + 3 * demiLigne() });
     s.ecrit(u"Rayon atomique : "_s);
-    const float rayon = Module1::rayon(z);
+    const float rayon = Elements::table()[z].rayon;
     if (rayon != 0) {
         ecritItalique(u"r"_s);
         s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + u" nm"_s);
@@ -231,10 +211,10 @@ qreal Trace::corpsSimple(int ya)
     s.setGras(true);
     s.setTaille(tailleTitre);
     s.setCouleurTexte(ui::noir);
-    s.ecrit(u"Le corps simple : "_s + Module1::symbole(z));
+    s.ecrit(u"Le corps simple : "_s + Elements::table()[z].symbole);
     s.setTaille(tailleTexte);
     s.setY(ya + demiLigne());
-    s.ecrit(indiceCorpsSimple(z));
+    s.ecrit(Elements::table()[z].indiceCorpsSimple);
     s.setY(ya - demiLigne());
     s.finLigne();
     s.finLigne();
@@ -243,13 +223,13 @@ qreal Trace::corpsSimple(int ya)
 
     s.setX(R);
     s.ecrit(u"Découverte : "_s);
-    const float annee = Module1::decouverte(z);
+    const float annee = Elements::table()[z].decouverte;
     s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : u"avant J.-C."_s);
     s.finLigne();
 
     const int ym = ui::arrondi(s.y() + demiLigne());
     const int xm = ui::arrondi(R);
-    if (Module1::estMetal(z))
+    if (Elements::table()[z].metal)
         s.peint(QPointF(xm, ym), ui::images::etiquetteMetal());
     // Metal or not, the table stands at the same height.
     return ym + echelle * hauteurImage2 + s.hauteurTexte();
@@ -280,11 +260,11 @@ int Trace::tableauProprietes(qreal y)
         s.finLigne();
     };
     auto temperature = [](float valeur) { return valeur != 0 ? ui::nombreGroupe(valeur) : QString(); };
-    const bool sublime = z == 6 || z == 33; // carbon and arsenic
-    rangee(y2, y3, etiquetteEtat, Module1::etat(z));
-    rangee(y1, y2, sublime ? u"  Température de sublimation (°C)"_s : u"  Température de fusion (°C)"_s,
-        temperature(Module1::tfus(z)));
-    rangee(y0, y1, u"  Température d'ébullition (°C)"_s, temperature(Module1::tebul(z)));
+    rangee(y2, y3, etiquetteEtat, Elements::table()[z].etat);
+    rangee(y1, y2,
+        Elements::table()[z].sublime ? u"  Température de sublimation (°C)"_s : u"  Température de fusion (°C)"_s,
+        temperature(Elements::table()[z].tfus));
+    rangee(y0, y1, u"  Température d'ébullition (°C)"_s, temperature(Elements::table()[z].tebul));
 
     s.ligne(QPointF(x0, y1), QPointF(x2, y1), ui::jaune);
     s.ligne(QPointF(x0, y2), QPointF(x2, y2), ui::jaune);
@@ -306,7 +286,7 @@ void Trace::description(int y3)
     s.setY(s.y() + demiLigne());
 
     const auto mesure = [this](const QString &texte) { return s.largeurTexte(texte); };
-    for (const QString &ligne : coupeLignes(Module1::description(z), W, mesure)) {
+    for (const QString &ligne : coupeLignes(Elements::table()[z].description, W, mesure)) {
         s.setX(R);
         s.ecrit(ligne);
         s.finLigne();
@@ -323,7 +303,7 @@ void Carte::fiche()
         support->efface();
     const int z = Module1::numero;
     Image1->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
-    if (z >= Module1::premierElement && z <= Module1::dernierElement) {
+    if (z >= forme::premierElement && z <= forme::dernierElement) {
         qecol();
         Trace trace(*support, echelle, z);
         trace.entete();

@@ -6,11 +6,29 @@
 #include <array>
 #include <stdexcept>
 
-// The element tables, compiled into the program and filled once at start-up.
+// The element tables, compiled into the program and filled once at start-up
+// to build the element records (Elements.h), which is what the windows read.
 // Every table has slots 0 to 110; the fill routines write Z = 1 to 103 and the
 // other slots keep their empty value. An index outside 0..110 throws, so that a
 // wrong index is reported where it happens instead of reading past the array.
+// Only the fill routines can write a table.
 namespace Module1 {
+
+void remplitsymbole();
+void remplitnom();
+void remplitmasse();
+void remplitisotopes();
+void remplitautresiso();
+void remplittebul();
+void remplittfus();
+void remplitetat();
+void remplitcouches();
+void remplitstructure();
+void remplitoxydation();
+void remplitfamille();
+void remplitdecouverte();
+void remplitdescription();
+void remplitrayon();
 
 inline constexpr int premierElement = 1;
 inline constexpr int dernierElement = 103;
@@ -18,20 +36,35 @@ inline constexpr int dernierIndice = 110;
 
 [[noreturn]] void indiceHorsTable(const char *table, int indice);
 
-template<typename T>
-class Table
+template<typename T> class Table
 {
 public:
     explicit constexpr Table(const char *nomTable)
         : m_nom(nomTable)
-    {
-    }
+    { }
 
-    T &operator[](int indice) { return m_valeurs[verifie(indice)]; }
     const T &operator[](int indice) const { return m_valeurs[verifie(indice)]; }
     const T &operator()(int indice) const { return m_valeurs[verifie(indice)]; }
 
 private:
+    T &operator[](int indice) { return m_valeurs[verifie(indice)]; }
+
+    friend void remplitsymbole();
+    friend void remplitnom();
+    friend void remplitmasse();
+    friend void remplitisotopes();
+    friend void remplitautresiso();
+    friend void remplittebul();
+    friend void remplittfus();
+    friend void remplitetat();
+    friend void remplitcouches();
+    friend void remplitstructure();
+    friend void remplitoxydation();
+    friend void remplitfamille();
+    friend void remplitdecouverte();
+    friend void remplitdescription();
+    friend void remplitrayon();
+
     std::size_t verifie(int indice) const
     {
         if (indice < 0 || indice > dernierIndice)
@@ -40,7 +73,7 @@ private:
     }
 
     const char *m_nom;
-    std::array<T, dernierIndice + 1> m_valeurs{};
+    std::array<T, dernierIndice + 1> m_valeurs {};
 };
 
 extern Table<QString> symbole;
@@ -58,22 +91,6 @@ extern Table<qint16> famille; // 0 none, 1 alkali, 2 alkaline-earth, 3 halogens,
 extern Table<float> decouverte; // year, 0 = before the Christian era
 extern Table<QString> description; // begins with "M" exactly for the metals
 extern Table<float> rayon; // nm, 0 = no value
-
-void remplitsymbole();
-void remplitnom();
-void remplitmasse();
-void remplitisotopes();
-void remplitautresiso();
-void remplittebul();
-void remplittfus();
-void remplitetat();
-void remplitcouches();
-void remplitstructure();
-void remplitoxydation();
-void remplitfamille();
-void remplitdecouverte();
-void remplitdescription();
-void remplitrayon();
 
 // Shared between the windows: the element whose card is shown (0 until the
 // first click on a box) and the graph that the graph window draws (1..4).

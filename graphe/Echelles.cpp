@@ -1,6 +1,7 @@
 #include "Echelles.h"
 
 #include "DispositionGraphe.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Isotopes.h"
 #include "Module1.h"
@@ -51,7 +52,7 @@ QString lectureNombresDeMasse(const QList<double> &valeurs)
 QList<double> nombresDeMasse(int z)
 {
     QList<double> valeurs;
-    for (const Module1::Isotope &isotope : Module1::litIsotopes(Module1::isotopes(z)))
+    for (const Module1::Isotope &isotope : Module1::litIsotopes(Elements::table()[z].isotopes))
         valeurs.append(isotope.nombreDeMasse);
     return valeurs;
 }
@@ -68,17 +69,17 @@ QList<double> valeurSiConnue(double valeur)
 // instead of to whichever side its single-precision approximation falls.
 QList<double> rayon(int z)
 {
-    return valeurSiConnue(ui::arrondi(Module1::rayon(z) * milliemesParNanometre));
+    return valeurSiConnue(ui::arrondi(Elements::table()[z].rayon * milliemesParNanometre));
 }
 
 QList<double> tfus(int z)
 {
-    return valeurSiConnue(Module1::tfus(z));
+    return valeurSiConnue(Elements::table()[z].tfus);
 }
 
 QList<double> tebul(int z)
 {
-    return valeurSiConnue(Module1::tebul(z));
+    return valeurSiConnue(Elements::table()[z].tebul);
 }
 
 } // namespace

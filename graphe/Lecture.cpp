@@ -2,8 +2,8 @@
 
 #include "DispositionGraphe.h"
 #include "Echelles.h"
+#include "Elements.h"
 #include "Formats.h"
-#include "Module1.h"
 
 #include <QList>
 
@@ -16,7 +16,7 @@ namespace lecture {
 int zProche(double x)
 {
     const int z = ui::arrondi((x - dispositionGraphe::xAxeVertical) / dispositionGraphe::pasZ);
-    return std::clamp(z, Module1::premierElement, Module1::dernierElement);
+    return std::clamp(z, forme::premierElement, forme::dernierElement);
 }
 
 QString lectureGraphe(int choixgraphe, int z)
@@ -26,7 +26,7 @@ QString lectureGraphe(int choixgraphe, int z)
         return QString();
     const QList<double> valeurs = echelle->valeurs(z);
     const QString valeur = valeurs.isEmpty() ? u"pas de valeur"_s : echelle->lecture(valeurs);
-    return u"%1 (Z = %2) : %3"_s.arg(Module1::nom(z), QString::number(z), valeur);
+    return u"%1 (Z = %2) : %3"_s.arg(Elements::table()[z].nom, QString::number(z), valeur);
 }
 
 } // namespace lecture

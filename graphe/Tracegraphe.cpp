@@ -3,7 +3,7 @@
 #include "DispositionGraphe.h"
 #include "Echelles.h"
 #include "Formats.h"
-#include "Module1.h"
+#include "Forme.h"
 #include "Surface.h"
 
 #include <QPointF>
@@ -84,7 +84,7 @@ void traceDroiteDeReference(ui::Surface &surface, int yorigine)
 void traceDonnees(ui::Surface &surface, const echelles::Echelle &echelle, int yorigine)
 {
     bool premierPoint = true;
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         for (double valeur : echelle.valeurs(z)) {
             const QPointF point(xDeZ(z), yorigine - ui::arrondi(echelle.hauteur(valeur)));
             if (echelle.relie && !premierPoint)

@@ -1,6 +1,7 @@
 #include "Rechnom.h"
 
 #include "Couleurs.h"
+#include "Elements.h"
 #include "ListeNoms.h"
 #include "Module1.h"
 #include "Polices.h"
@@ -72,8 +73,8 @@ void Rechnom::Form_Load(QWidget *principale)
     if (principale)
         move(principale->window()->pos());
     QStringList noms;
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z)
-        noms.append(Module1::nom(z));
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
+        noms.append(Elements::table()[z].nom);
     Liste->addItems(ordreAlphabetique(noms));
 }
 
@@ -95,8 +96,8 @@ void Rechnom::Command1_Click()
     // The list is sorted, so its rows say nothing of Z: the name is looked up.
     const QString texte = choix.front()->text();
     int trouve = 0;
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
-        if (texte == Module1::nom(z))
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        if (texte == Elements::table()[z].nom)
             trouve = z;
     }
     if (trouve == 0)

@@ -1,9 +1,9 @@
 #include "Desclass.h"
 
 #include "Couleurs.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Images.h"
-#include "Module1.h"
 #include "Surface.h"
 
 #include <map>
@@ -17,38 +17,37 @@ constexpr qreal largeurCanevas = 41;
 
 QColor fondMetaux(int z)
 {
-    return Module1::estMetal(z) ? teintes::metal : teintes::nonMetal;
+    return Elements::table()[z].metal ? teintes::metal : teintes::nonMetal;
 }
 
 QColor fondEtat(int z)
 {
-    const QString &etat = Module1::etat(z);
-    if (etat == u"gaz")
+    switch (Elements::table()[z].etatPhysique) {
+    case Etat::gaz:
         return teintes::gaz;
-    if (etat == u"liquide")
+    case Etat::liquide:
         return teintes::liquide;
+    case Etat::solide:
+        break;
+    }
     return teintes::solide;
 }
 
 QColor fondFamille(int z)
 {
-    switch (Module1::famille(z)) {
-    case 1:
+    switch (Elements::table()[z].familleChimique) {
+    case Famille::alcalins:
         return teintes::alcalins;
-    case 2:
+    case Famille::alcalinoTerreux:
         return teintes::alcalinoTerreux;
-    case 3:
+    case Famille::halogenes:
         return teintes::halogenes;
-    case 4:
+    case Famille::gazNobles:
         return teintes::gazNobles;
-    default:
-        return ui::blanc;
+    case Famille::aucune:
+        break;
     }
-}
-
-bool estRadioactif(int z)
-{
-    return z == 43 || z == 61 || z > 83;
+    return ui::blanc;
 }
 
 // Six discs, each lighter one smaller and shifted up and to the left, then
@@ -68,7 +67,7 @@ void traceSphere(ui::Surface &dessine, int z)
         { { 145, 185, 240 }, 15, 21 },
         { { 160, 200, 255 }, 17, 15 },
     };
-    const float r = Module1::rayon(z);
+    const float r = Elements::table()[z].rayon;
     const QPointF centre(19, 20);
     dessine.setRemplissagePlein(true);
     bool premiere = true;
@@ -116,7 +115,7 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
         dessine.boitePleine({ 0, 0 }, { 41, 49 }, fondEtat(z));
         break;
     case modeRadioactifs:
-        if (estRadioactif(z))
+        if (Elements::table()[z].radioactif)
             dessine.peint({ 20, 1 }, ui::images::radioactivite());
         break;
     case modeFamilles:
@@ -139,7 +138,7 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
     dessine.setTaille(12);
     dessine.setGras(true);
     dessine.setCouleurTexte(ui::marine);
-    const QString &symbole = Module1::symbole(z);
+    const QString &symbole = Elements::table()[z].symbole;
     dessine.setPosition({ qreal(ui::arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
     if (mode != modeRayonAtomique)
         dessine.ecrit(symbole);
@@ -148,7 +147,7 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
     dessine.setFace(ui::Face::MSSerif);
     dessine.setTaille(6);
     dessine.setCouleurTexte(ui::rougeFonce);
-    const QString &nom = Module1::nom(z);
+    const QString &nom = Elements::table()[z].nom;
     const qreal largeurNom = dessine.largeurTexte(nom);
     // A name wider than the box starts at its left edge and is cut at the right.
     dessine.setPosition({ largeurCanevas > largeurNom ? (largeurCanevas - largeurNom) / 2 : 0, 36 });

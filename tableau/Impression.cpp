@@ -3,7 +3,7 @@
 #include "Desclass.h"
 #include "Disposition.h"
 #include "Formats.h"
-#include "Module1.h"
+#include "Forme.h"
 #include "Polices.h"
 #include "Surface.h"
 
@@ -69,7 +69,7 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
 
     ui::Surface dessine(peintre, disposition::tailleCase);
     dessine.reprendEtat(page.canevas);
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         const QRect cadre = disposition::cadreCase(z);
         place(cadre.topLeft());
         peintre.save();

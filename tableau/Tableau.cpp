@@ -8,6 +8,7 @@
 #include "Couleurs.h"
 #include "Desclass.h"
 #include "Disposition.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
 #include "Images.h"
@@ -111,8 +112,7 @@ Tableau::Tableau()
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(disposition::client);
 
-    // The load: tables first, then the controls that show them.
-    Module1::remplittout();
+    // The load: the element records are built at their first reading, by the boxes.
     creeBarre();
     creeCleEtLegende();
     creeCases();
@@ -255,12 +255,12 @@ void Tableau::creeCleEtLegende()
 
 void Tableau::creeCases()
 {
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         auto *boite = new CaseElement(z, this);
         boite->setObjectName(u"P"_s + QString::number(z));
         boite->move(disposition::positionCase(z));
         boite->setCursor(ui::images::curseurElement());
-        const QString bulle = u"Carte d'identité "_s + Module1::nom(z);
+        const QString bulle = u"Carte d'identité "_s + Elements::table()[z].nom;
         boite->setToolTip(bulle);
         boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
@@ -461,17 +461,17 @@ void Tableau::focusCase(int z, bool focalise, Qt::FocusReason raison)
 
 void Tableau::P_MouseMove(int index, int, int, float, float)
 {
-    if (index < Module1::premierElement || index > Module1::dernierElement)
+    if (index < forme::premierElement || index > forme::dernierElement)
         return;
-    Label2->setText(Module1::nom(index));
-    Label5->setText(Module1::symbole(index));
+    Label2->setText(Elements::table()[index].nom);
+    Label5->setText(Elements::table()[index].symbole);
     Label6->setText(ui::nombreSigne(index));
-    Label7->setText(ui::nombreDecimales(Module1::masse(index), 1, 2, ui::localeNombres()));
+    Label7->setText(ui::nombreDecimales(Elements::table()[index].masse, 1, 2, ui::localeNombres()));
 }
 
 void Tableau::P_Click(int index)
 {
-    if (index < Module1::premierElement || index > Module1::dernierElement)
+    if (index < forme::premierElement || index > forme::dernierElement)
         return;
     Module1::numero = qint16(index);
     Carte carte(*this, this);
@@ -504,7 +504,7 @@ void Tableau::dessineCases()
         dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
     dessine.setRemplissagePlein(false);
     const int m = mode();
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         dessineCase(dessine, z, m);
         P[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
@@ -512,7 +512,7 @@ void Tableau::dessineCases()
 
 QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
-    if (z < Module1::premierElement || z > Module1::dernierElement)
+    if (z < forme::premierElement || z > forme::dernierElement)
         return {};
     if (qFuzzyCompare(ratio, dessine.ratio()))
         return P[std::size_t(z)]->image();

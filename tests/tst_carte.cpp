@@ -4,10 +4,10 @@
 #include "DiagrammeIsotopes.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
+#include "Forme.h"
 #include "Images.h"
 #include "Module1.h"
 #include "Surface.h"
-#include "Voisins.h"
 #include "VueRetenue.h"
 
 #include <QAction>
@@ -292,20 +292,20 @@ private Q_SLOTS:
         QFETCH(int, avant);
         QFETCH(int, bas);
         QFETCH(int, haut);
-        QCOMPARE(voisins::apres(z), apres);
-        QCOMPARE(voisins::avant(z), avant);
-        QCOMPARE(voisins::bas(z), bas);
-        QCOMPARE(voisins::haut(z), haut);
+        QCOMPARE(forme::apres(z), apres);
+        QCOMPARE(forme::avant(z), avant);
+        QCOMPARE(forme::bas(z), bas);
+        QCOMPARE(forme::haut(z), haut);
     }
 
     void aboveAndBelowAreInverseOverAllElements()
     {
         for (int z = 1; z <= 103; ++z) {
             for (int w = 1; w <= 103; ++w) {
-                QCOMPARE(voisins::bas(z) == w, voisins::haut(w) == z);
-                QCOMPARE(voisins::apres(z) == w, voisins::avant(w) == z);
+                QCOMPARE(forme::bas(z) == w, forme::haut(w) == z);
+                QCOMPARE(forme::apres(z) == w, forme::avant(w) == z);
             }
-            for (int (*regle)(int) : { voisins::apres, voisins::avant, voisins::bas, voisins::haut }) {
+            for (int (*regle)(int) : { forme::apres, forme::avant, forme::bas, forme::haut }) {
                 const int voisin = regle(z);
                 QVERIFY(voisin == 0 || (voisin >= 1 && voisin <= 103));
             }
