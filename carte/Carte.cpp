@@ -8,8 +8,9 @@
 #include "Forme.h"
 #include "ImageCarte.h"
 #include "Images.h"
-#include "Module1.h"
 #include "Polices.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "Surface.h"
 #include "VueRetenue.h"
 
@@ -44,17 +45,13 @@ constexpr QRect Image1 { 608, 48, 41, 49 };
 constexpr int sousLaPrincipale = 69; // between the two windows' top edges
 } // namespace place
 
-// The main window's options that tint the frame.
-constexpr int opMetaux = 2;
-constexpr int opEtatPhysique = 3;
-constexpr int opFamilles = 5;
-
 } // namespace
 
-Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
+Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , m_session(session)
     , m_principale(principale)
 {
     setObjectName(u"carte"_s);
@@ -177,10 +174,10 @@ void Carte::fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF
 {
     if (!fleche.contient(point))
         return;
-    const int suivant = voisin(Module1::numero);
+    const int suivant = voisin(m_session.numero());
     if (suivant == 0)
         return;
-    Module1::numero = qint16(suivant);
+    m_session.setNumero(suivant);
     Form_Activate();
 }
 
@@ -198,10 +195,7 @@ ui::ImageAExporter Carte::image()
             ui::Surface page(peintre, taille);
             ficheSur(page);
         },
-        u"carte-"_s
-            + (Module1::numero >= forme::premierElement && Module1::numero <= forme::dernierElement
-                    ? Elements::table()[Module1::numero].symbole
-                    : QString()) };
+        u"carte-"_s + (forme::connu(m_session.numero()) ? Elements::table()[m_session.numero()].symbole : QString()) };
 }
 
 void Carte::cacheFleches()
@@ -219,7 +213,7 @@ void Carte::qcases()
         { haut, forme::haut },
     };
     for (const auto &[fleche, voisin] : fleches) {
-        const int z = voisin(Module1::numero);
+        const int z = voisin(m_session.numero());
         fleche->setVisible(z != 0);
         if (z != 0)
             fleche->setToolTip(Elements::table()[z].nom);
@@ -228,9 +222,8 @@ void Carte::qcases()
 
 void Carte::qecol()
 {
-    const int z = Module1::numero;
-    cadre::dessine(*support,
-        cadre::teinte(z, m_principale.Op(opMetaux), m_principale.Op(opEtatPhysique), m_principale.Op(opFamilles)));
+    const Element &element = Elements::table()[m_session.numero()];
+    cadre::dessine(*support, ui::schema(m_session.mode()).teinteCadre(element));
 }
 
 void Carte::ficheSur(ui::Surface &autre)

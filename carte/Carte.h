@@ -9,6 +9,7 @@ class ImageCarte;
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
+class Session;
 
 namespace ui {
 class ActionsImage;
@@ -17,7 +18,7 @@ class VueRetenue;
 struct ImageAExporter;
 } // namespace ui
 
-// The identity card of the element `Module1::numero`: a sheet drawn once on
+// The identity card of the session's element (`numero`): a sheet drawn once on
 // the window's retained image, four arrows to the neighbouring elements, the
 // element's box from the main window, a printer and a close button. The main
 // window shows it modally; closing it destroys it, so each opening starts
@@ -28,7 +29,7 @@ class Carte : public QDialog
 
 public:
     // Loading closes the search window and draws the sheet.
-    explicit Carte(FenetrePrincipale &principale, QWidget *parent = nullptr);
+    Carte(Session &session, FenetrePrincipale &principale, QWidget *parent = nullptr);
     ~Carte() override;
 
     // The whole sheet of `numero` on `support`; an element outside 1..103
@@ -61,6 +62,7 @@ private:
     // The sheet as an image for reports, drawn again at the size asked.
     ui::ImageAExporter image();
 
+    Session &m_session;
     FenetrePrincipale &m_principale;
     ui::VueRetenue *m_feuille = nullptr;
     QPushButton *Command1 = nullptr;

@@ -8,7 +8,7 @@
 #include "FenetrePrincipale.h"
 #include "Formats.h"
 #include "Images.h"
-#include "Module1.h"
+#include "Session.h"
 #include "StyleCarte.h"
 #include "Surface.h"
 #include "VueRetenue.h"
@@ -301,7 +301,7 @@ void Carte::fiche()
     cacheFleches();
     if (echelle == 1.0f)
         support->efface();
-    const int z = Module1::numero;
+    const int z = m_session.numero();
     Image1->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
     if (z >= forme::premierElement && z <= forme::dernierElement) {
         qecol();

@@ -92,11 +92,6 @@ extern Table<float> decouverte; // year, 0 = before the Christian era
 extern Table<QString> description; // begins with "M" exactly for the metals
 extern Table<float> rayon; // nm, 0 = no value
 
-// Shared between the windows: the element whose card is shown (0 until the
-// first click on a box) and the graph that the graph window draws (1..4).
-extern qint16 numero;
-extern qint16 choixgraphe;
-
 // Calls the fifteen fill routines in their order; safe to call more than once.
 void remplittout();
 

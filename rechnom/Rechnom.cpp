@@ -3,8 +3,8 @@
 #include "Couleurs.h"
 #include "Elements.h"
 #include "ListeNoms.h"
-#include "Module1.h"
 #include "Polices.h"
+#include "Session.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -40,8 +40,9 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRec
 
 } // namespace
 
-Rechnom::Rechnom(QWidget *principale)
+Rechnom::Rechnom(Session &session, QWidget *principale)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_session(session)
 {
     setWindowTitle(u"Recherche à partir du nom"_s);
     setFixedSize(disposition::client);
@@ -102,10 +103,9 @@ void Rechnom::Command1_Click()
     }
     if (trouve == 0)
         return;
-    Module1::numero = qint16(trouve);
     // Returns once the card has been closed; the card has closed this
     // window when it opened, so the close below only makes sure of it.
-    Q_EMIT elementChoisi(trouve);
+    m_session.ouvreCarte(trouve);
     close();
 }
 

@@ -3,21 +3,18 @@
 #include <QDialog>
 
 class ListeNoms;
+class Session;
 
 // Search by name: the sorted list of the element names. Choosing a name
-// opens that element's card as a click on its box does, and closes the window.
+// asks the session for that element's card, as a click on its box does, and
+// closes the window once the card is closed.
 class Rechnom : public QDialog
 {
     Q_OBJECT
 
 public:
     // `principale` is the main window, whose top-left corner the window takes.
-    explicit Rechnom(QWidget *principale);
-
-Q_SIGNALS:
-    // The pupil chose element z: the main window shows it in its key box and
-    // opens its card, and returns when the card is closed.
-    void elementChoisi(int z);
+    Rechnom(Session &session, QWidget *principale);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -27,5 +24,6 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    Session &m_session;
     ListeNoms *Liste = nullptr;
 };

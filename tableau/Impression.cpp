@@ -14,24 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString sousTitre(int mode)
-{
-    switch (mode) {
-    case modeMetaux:
-        return u"métaux / non métaux"_s;
-    case modeEtatPhysique:
-        return u"Etat physique"_s;
-    case modeRadioactifs:
-        return u"Eléments radioactifs"_s;
-    case modeFamilles:
-        return u"Familles chimiques"_s;
-    case modeRayonAtomique:
-        return u"Rayon atomique"_s;
-    default:
-        return {};
-    }
-}
-
 void ecritCentre(ui::Surface &page, qreal largeur, const QString &texte)
 {
     page.setX((largeur - page.largeurTexte(texte)) / 2);
@@ -54,9 +36,10 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     titres.setCouleurTexte(ui::noir);
     titres.setY(echelle.height() / 10);
     ecritCentre(titres, echelle.width(), u"Classification des éléments"_s);
-    if (page.mode != modeAucun) {
+    const QString sousTitre = ui::schema(page.mode).sousTitre();
+    if (!sousTitre.isEmpty()) {
         titres.setTaille(18);
-        ecritCentre(titres, echelle.width(), sousTitre(page.mode));
+        ecritCentre(titres, echelle.width(), sousTitre);
     }
 
     // The client area of the window, centred on the page.

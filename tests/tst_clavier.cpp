@@ -1,5 +1,6 @@
 #include "Clavier.h"
 #include "Module1.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -71,7 +72,8 @@ private Q_SLOTS:
 
     void thePupilWalksTheTableWithTheKeys()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto *cadre = tableau.findChild<QWidget *>(u"cadreFocus"_s);
@@ -103,9 +105,9 @@ private Q_SLOTS:
         QWidget *neon = QApplication::focusWidget();
         for (Qt::Key ouvre : { Qt::Key_Return, Qt::Key_Space }) {
             int carteDe = 0;
-            QTimer::singleShot(0, [&carteDe] {
+            QTimer::singleShot(0, [&session, &carteDe] {
                 if (QWidget *carte = QApplication::activeModalWidget()) {
-                    carteDe = Module1::numero;
+                    carteDe = session.numero();
                     carte->close();
                 }
             });
@@ -114,6 +116,32 @@ private Q_SLOTS:
             tableau.activateWindow();
             QTRY_COMPARE(QApplication::focusWidget(), neon);
         }
+    }
+
+    void afterACardOpenedByAClickTheKeysGoOnFromItsBox()
+    {
+        Session session;
+        Tableau tableau { session };
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        // The focus on the tool row, as after a Tab.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!QApplication::focusWidget()->objectName().startsWith(u'P'));
+
+        QWidget *fer = tableau.findChild<QWidget *>(u"P26"_s);
+        int carteDe = 0;
+        QTimer::singleShot(0, [&session, &carteDe] {
+            if (QWidget *carte = QApplication::activeModalWidget()) {
+                carteDe = session.numero();
+                carte->close();
+            }
+        });
+        QTest::mouseClick(fer, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(carteDe, 26);
+        tableau.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), fer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"P27"_s);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ class TestEndurance : public QObject
 
     QTemporaryDir maison; // the file and print dialogs' default folder
     QRandomGenerator hasard { graine };
+    Session session;
     Tableau *tableau = nullptr;
     int faits = 0;
     qint64 memoireApresEchauffement = 0;
@@ -146,7 +148,7 @@ private Q_SLOTS:
 
     void tenThousandRandomEventsLeaveTheProgramWhole()
     {
-        tableau = new Tableau;
+        tableau = new Tableau(session);
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
 

@@ -1,6 +1,7 @@
 #include "Desclass.h"
 #include "Disposition.h"
 #include "Impression.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QAbstractButton>
@@ -52,7 +53,9 @@ class TestImpression : public QObject
 {
     Q_OBJECT
 
-    Tableau tableau;
+    Session session;
+
+    Tableau tableau { session };
 
     void choisitMode(const char *caseACocher)
     {
@@ -65,7 +68,7 @@ private Q_SLOTS:
     void thePlainTableHasATitleButNoSubtitleNorLegend()
     {
         choisitMode("Check1"); // unticks the physical state: plain table
-        QCOMPARE(tableau.mode(), int(modeAucun));
+        QCOMPARE(session.mode(), int(modeAucun));
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 100, titre, 200, 30)));
@@ -160,13 +163,13 @@ private Q_SLOTS:
 
     void cancellingThePrintDialogLeavesTheWindowAsItWas()
     {
-        const int avant = tableau.mode();
+        const int avant = session.mode();
         QTimer::singleShot(0, [] {
             if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
                 dialogue->reject();
         });
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
-        QCOMPARE(tableau.mode(), avant);
+        QCOMPARE(session.mode(), avant);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(tableau.isVisible());
     }

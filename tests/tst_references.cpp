@@ -2,6 +2,7 @@
 #include "CaseElement.h"
 #include "Impression.h"
 #include "Mendel.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -106,7 +107,9 @@ class TestReferences : public QObject
 {
     Q_OBJECT
 
-    Tableau tableau;
+    Session session;
+
+    Tableau tableau { session };
 
     QToolButton *bouton(const QString &texte)
     {

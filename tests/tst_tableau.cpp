@@ -1,7 +1,8 @@
 #include "CaseElement.h"
 #include "Desclass.h"
 #include "Disposition.h"
-#include "Module1.h"
+#include "Elements.h"
+#include "Session.h"
 #include "Surface.h"
 #include "Tableau.h"
 #include "VueRetenue.h"
@@ -9,7 +10,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -82,6 +82,7 @@ class TestTableau : public QObject
 {
     Q_OBJECT
 
+    Session session;
     Tableau *tableau = nullptr;
 
     template<typename T> T *controle(const char *nom)
@@ -97,7 +98,7 @@ class TestTableau : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        tableau = new Tableau;
+        tableau = new Tableau(session);
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
     }
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QPoint, coin);
         auto *boite = controle<CaseElement>(qPrintable(u"P"_s + QString::number(z)));
         QCOMPARE(boite->geometry(), QRect(coin, QSize(41, 49)));
-        QCOMPARE(boite->toolTip(), u"Carte d'identité "_s + Module1::nom(z));
+        QCOMPARE(boite->toolTip(), u"Carte d'identité "_s + Elements::table()[z].nom);
         QCOMPARE(boite->accessibleName(), boite->toolTip());
     }
 
@@ -140,9 +141,9 @@ private Q_SLOTS:
 
         // Pressing a box through the screen reader opens its card.
         int carteDe = 0;
-        QTimer::singleShot(0, [&carteDe] {
+        QTimer::singleShot(0, [this, &carteDe] {
             if (QWidget *carte = QApplication::activeModalWidget()) {
-                carteDe = Module1::numero;
+                carteDe = session.numero();
                 carte->close();
             }
         });
@@ -169,7 +170,6 @@ private Q_SLOTS:
             u"sortie de l'application pour retrouver le module principal"_s);
         QCOMPARE(controle<QToolButton>("Check4")->text(), u"Elém. &radioactifs"_s);
         QCOMPARE(controle<QToolButton>("Check4")->geometry(), QRect(384, 0, 89, 41));
-        QVERIFY(!controle<QWidget>("Frame1")->isVisible());
     }
 
     void boxPicturesTakeTheColourOfTheMode_data()
@@ -288,17 +288,17 @@ private Q_SLOTS:
         tableau->P_MouseMove(104);
         tableau->P_MouseMove(-5);
         QCOMPARE(legende("Label2"), u"hydrogène"_s);
-        const qint16 avant = Module1::numero;
+        const int avant = session.numero();
         tableau->P_Click(0);
         tableau->P_Click(111);
-        QCOMPARE(Module1::numero, avant);
+        QCOMPARE(session.numero(), avant);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
     void theTableStartsInThePhysicalStateMode()
     {
         QVERIFY(controle<QToolButton>("Check1")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeEtatPhysique));
+        QCOMPARE(session.mode(), int(modeEtatPhysique));
         QVERIFY(controle<QLabel>("LabelCNTP")->isVisible());
         QCOMPARE(pixel(imageLegende(), 17, 10), rgb(teintes::gaz));
         QCOMPARE(pixel(imageLegende(), 17, 30), rgb(teintes::liquide));
@@ -311,8 +311,7 @@ private Q_SLOTS:
         clique("Check5");
         QVERIFY(controle<QToolButton>("Check5")->isChecked());
         QVERIFY(!controle<QToolButton>("Check1")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeFamilles));
-        QVERIFY(controle<QRadioButton>("Op5")->isChecked());
+        QCOMPARE(session.mode(), int(modeFamilles));
         QCOMPARE(tableau->imageCase(11, 1.0).toImage().pixel(40, 48) & 0xffffff, rgb(teintes::alcalins));
         QVERIFY(!controle<QLabel>("LabelCNTP")->isVisible());
         QVERIFY(controle<QWidget>("legende")->isVisible());
@@ -322,7 +321,7 @@ private Q_SLOTS:
 
         clique("Check2");
         QVERIFY(!controle<QToolButton>("Check5")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeMetaux));
+        QCOMPARE(session.mode(), int(modeMetaux));
         QCOMPARE(pixel(imageLegende(), 17, 17), rgb(teintes::metal));
         QCOMPARE(pixel(imageLegende(), 17, 42), rgb(teintes::nonMetal));
     }
@@ -330,11 +329,11 @@ private Q_SLOTS:
     void theRadioactiveLegendShowsTheTrefoilOnlyInItsMode()
     {
         clique("Check4");
-        QCOMPARE(tableau->mode(), int(modeRadioactifs));
+        QCOMPARE(session.mode(), int(modeRadioactifs));
         QVERIFY(controle<QLabel>("radio")->isVisible());
         QCOMPARE(controle<QLabel>("radio")->geometry(), QRect(8, 24, 17, 17));
         clique("Check3");
-        QCOMPARE(tableau->mode(), int(modeRayonAtomique));
+        QCOMPARE(session.mode(), int(modeRayonAtomique));
         QVERIFY(!controle<QLabel>("radio")->isVisible());
         QCOMPARE(pixel(imageLegende(), 23, 40), rgb(ui::bleu));
         QCOMPARE(pixel(imageLegende(), 43, 37), 0u);
@@ -344,13 +343,12 @@ private Q_SLOTS:
     {
         clique("Check3");
         QVERIFY(!controle<QToolButton>("Check3")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeAucun));
-        QVERIFY(controle<QRadioButton>("Op1")->isChecked());
+        QCOMPARE(session.mode(), int(modeAucun));
         QVERIFY(!controle<QWidget>("legende")->isVisible());
         QVERIFY(!controle<QLabel>("LabelCNTP")->isVisible());
         QCOMPARE(tableau->imageCase(8, 1.0).toImage().pixel(40, 48) & 0xffffff, 0xffffffu);
         clique("Check1");
-        QCOMPARE(tableau->mode(), int(modeEtatPhysique));
+        QCOMPARE(session.mode(), int(modeEtatPhysique));
         QVERIFY(controle<QLabel>("LabelCNTP")->isVisible());
     }
 
@@ -360,9 +358,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(tableau));
         // A mnemonic presses the button as a click would, after a short animation.
         QTest::keyClick(tableau->windowHandle(), Qt::Key_M, Qt::AltModifier);
-        QTRY_COMPARE(tableau->mode(), int(modeMetaux));
+        QTRY_COMPARE(session.mode(), int(modeMetaux));
         QTest::keyClick(tableau->windowHandle(), Qt::Key_E, Qt::AltModifier);
-        QTRY_COMPARE(tableau->mode(), int(modeEtatPhysique));
+        QTRY_COMPARE(session.mode(), int(modeEtatPhysique));
     }
 
     void theBackgroundIsAGradientWithTheKeyBoxAnnotated()

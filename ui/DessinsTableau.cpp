@@ -2,6 +2,7 @@
 
 #include "Couleurs.h"
 #include "Polices.h"
+#include "Teintes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

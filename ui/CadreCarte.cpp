@@ -1,6 +1,5 @@
 #include "CadreCarte.h"
 
-#include "Elements.h"
 #include "Formats.h"
 #include "Surface.h"
 
@@ -40,22 +39,6 @@ int composante(const Degrade &degrade, std::size_t c, int i)
 }
 
 } // namespace
-
-Teinte teinte(int z, bool modeMetaux, bool modeEtat, bool modeFamilles)
-{
-    Teinte resultat = aucune;
-    if (modeMetaux)
-        resultat = Elements::table()[z].metal ? metal : nonMetal;
-    if (modeEtat) {
-        const Etat etat = Elements::table()[z].etatPhysique;
-        resultat = etat == Etat::gaz ? gaz : etat == Etat::liquide ? liquide : solide;
-    }
-    if (modeFamilles) {
-        const Famille famille = Elements::table()[z].familleChimique;
-        resultat = famille == Famille::aucune ? aucune : Teinte(alcalins - 1 + int(famille));
-    }
-    return resultat;
-}
 
 QColor couleurLigne(Teinte teinte, int i)
 {
