@@ -220,12 +220,6 @@ void Carte::qcases()
     }
 }
 
-void Carte::qecol()
-{
-    const Element &element = Elements::table()[m_session.numero()];
-    cadre::dessine(*support, ui::schema(m_session.mode()).teinteCadre(element));
-}
-
 void Carte::ficheSur(ui::Surface &autre)
 {
     ui::Surface *ecran = support;

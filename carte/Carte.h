@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DiagrammeIsotopes.h"
-
 #include <QDialog>
 
 class FenetrePrincipale;
@@ -32,11 +30,9 @@ public:
     Carte(Session &session, FenetrePrincipale &principale, QWidget *parent = nullptr);
     ~Carte() override;
 
-    // The whole sheet of `numero` on `support`; an element outside 1..103
-    // leaves it blank.
+    // The whole sheet of `numero` on `support` (see Fiche.h), the element's
+    // box and the arrows that lead on from it.
     void fiche();
-    // The frame in the tint of the element's class in the current mode.
-    void qecol();
     // Shows the arrows that lead to an element, named in their tool-tips.
     void qcases();
 
@@ -79,5 +75,4 @@ private:
     ui::Surface *support = nullptr;
     float echelle = 1.0f;
     qint16 activee = 0;
-    diagramme::Angles m_angles;
 };

@@ -1,7 +1,9 @@
-// The card's sheet: the frame, the header, the atom's column with its isotope
-// chart, the simple body's column with its table and description.
+#include "Fiche.h"
 
+#include "CadreCarte.h"
 #include "Carte.h"
+#include "DiagrammeIsotopes.h"
+#include "Schemas.h"
 
 #include "CoupeLignes.h"
 #include "Elements.h"
@@ -295,22 +297,34 @@ void Trace::description(int y3)
 
 } // namespace
 
-void Carte::fiche()
+void qecol(ui::Surface &support, int z, int mode)
+{
+    cadre::dessine(support, ui::schema(mode).teinteCadre(Elements::table()[z]));
+}
+
+void fiche(ui::Surface &support, int z, int mode, float echelle)
 {
     // Preparation.
-    cacheFleches();
     if (echelle == 1.0f)
-        support->efface();
+        support.efface();
+    if (!forme::connu(z))
+        return;
+    qecol(support, z, mode);
+    Trace trace(support, echelle, z);
+    trace.entete();
+    diagramme::Angles angles;
+    const int ya = trace.colonneGauche(angles);
+    trace.colonneDroite(ya);
+}
+
+void Carte::fiche()
+{
+    cacheFleches();
     const int z = m_session.numero();
     Image1->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
-    if (z >= forme::premierElement && z <= forme::dernierElement) {
-        qecol();
-        Trace trace(*support, echelle, z);
-        trace.entete();
-        const int ya = trace.colonneGauche(m_angles);
-        trace.colonneDroite(ya);
-        // Finish.
+    ::fiche(*support, z, m_session.mode(), echelle);
+    // Finish.
+    if (forme::connu(z))
         qcases();
-    }
     m_feuille->update();
 }

@@ -1,10 +1,12 @@
 #include "Impression.h"
 
-#include "Desclass.h"
 #include "Disposition.h"
 #include "Formats.h"
 #include "Forme.h"
+#include "ImageCase.h"
+#include "Legende.h"
 #include "Polices.h"
+#include "Schemas.h"
 #include "Surface.h"
 
 #include <QPainter>
@@ -51,13 +53,12 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     };
 
     ui::Surface dessine(peintre, disposition::tailleCase);
-    dessine.reprendEtat(page.canevas);
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         const QRect cadre = disposition::cadreCase(z);
         place(cadre.topLeft());
         peintre.save();
         peintre.setClipRect(QRect(QPoint(0, 0), disposition::tailleCase));
-        dessineCase(dessine, z, page.mode);
+        ui::dessineCase(dessine, z, page.mode);
         peintre.restore();
 
         // The frame, one device pixel wide, on the box's outer pixels.
@@ -80,7 +81,7 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     if (page.legendeVisible) {
         place(disposition::legende.topLeft());
         ui::Surface legende(peintre, disposition::legende.size());
-        dessineLegende(legende, page.mode);
+        ui::dessineLegende(legende, page.mode);
     }
     peintre.setTransform(base);
 }

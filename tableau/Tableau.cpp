@@ -6,13 +6,14 @@
 #include "CaseElement.h"
 #include "Clavier.h"
 #include "Couleurs.h"
-#include "Desclass.h"
 #include "Disposition.h"
 #include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
+#include "ImageCase.h"
 #include "Images.h"
 #include "Impression.h"
+#include "Legende.h"
 #include "Mendel.h"
 #include "Placement.h"
 #include "Polices.h"
@@ -167,13 +168,13 @@ void Tableau::creeBarre()
     const Bouton boutons[] = {
         { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "Check1", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(), modeEtatPhysique,
+        { "Check1", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(), ui::modeEtatPhysique,
             nullptr },
-        { "Check2", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), modeMetaux, nullptr },
-        { "Check5", tr("&Familles"), {}, disposition::check5, ui::images::familles(), modeFamilles, nullptr },
-        { "Check3", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(), modeRayonAtomique,
+        { "Check2", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), ui::modeMetaux, nullptr },
+        { "Check5", tr("&Familles"), {}, disposition::check5, ui::images::familles(), ui::modeFamilles, nullptr },
+        { "Check3", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(), ui::modeRayonAtomique,
             nullptr },
-        { "Check4", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(), modeRadioactifs,
+        { "Check4", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(), ui::modeRadioactifs,
             nullptr },
         { "Command3", tr("&Graphes"), tr("représentations graphiques"), disposition::command3, ui::images::graphes(), 0,
             &Tableau::graphes_Click },
@@ -484,10 +485,9 @@ void Tableau::dessineCases()
 {
     if (!qFuzzyCompare(dessine.ratio(), devicePixelRatioF()))
         dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
-    dessine.setRemplissagePlein(false);
     const int m = m_session.mode();
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        dessineCase(dessine, z, m);
+        ui::dessineCase(dessine, z, m);
         cases[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
 }
@@ -498,10 +498,9 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
         return {};
     if (qFuzzyCompare(ratio, dessine.ratio()))
         return cases[std::size_t(z)]->image();
-    // Drawn again at the asked ratio, from the canvas's present state.
+    // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
-    copie.reprendEtat(dessine);
-    dessineCase(copie, z, m_session.mode());
+    ui::dessineCase(copie, z, m_session.mode());
     return QPixmap::fromImage(copie.image());
 }
 
@@ -510,7 +509,7 @@ void Tableau::legende_Paint()
     noteConditionsNormales->hide();
     trefleLegende->hide();
     const ui::Schema &schema = ui::schema(m_session.mode());
-    dessineLegende(legende->surface(), m_session.mode());
+    ui::dessineLegende(legende->surface(), m_session.mode());
     noteConditionsNormales->setVisible(schema.noteConditionsNormales());
     trefleLegende->setVisible(schema.trefleDeLegende());
     legende->update();
@@ -520,7 +519,7 @@ void Tableau::boutonMode_Click(int mode, bool coche)
 {
     if (verrou == 1)
         return;
-    m_session.setMode(coche ? mode : int(modeAucun));
+    m_session.setMode(coche ? mode : int(ui::modeAucun));
 }
 
 // The session's mode changed, from a button or from elsewhere: the buttons
@@ -618,7 +617,7 @@ void Tableau::imprimer_Click()
 
 PageTableau Tableau::pageImprimee() const
 {
-    return { m_session.mode(), legende->isVisible(), dessine };
+    return { m_session.mode(), legende->isVisible() };
 }
 
 QRect Tableau::cadre() const

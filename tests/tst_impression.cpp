@@ -1,8 +1,11 @@
-#include "Desclass.h"
 #include "Disposition.h"
+#include "ImageCase.h"
 #include "Impression.h"
+#include "Legende.h"
+#include "Schemas.h"
 #include "Session.h"
 #include "Tableau.h"
+#include "Teintes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +25,8 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using enum ui::Mode;
+namespace teintes = ui::teintes;
 
 namespace {
 

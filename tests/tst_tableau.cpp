@@ -1,10 +1,13 @@
 #include "CaseElement.h"
-#include "Desclass.h"
 #include "Disposition.h"
 #include "Elements.h"
+#include "ImageCase.h"
+#include "Legende.h"
+#include "Schemas.h"
 #include "Session.h"
 #include "Surface.h"
 #include "Tableau.h"
+#include "Teintes.h"
 #include "VueRetenue.h"
 
 #include <QAccessible>
@@ -15,6 +18,8 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using enum ui::Mode;
+namespace teintes = ui::teintes;
 
 namespace {
 
@@ -33,8 +38,8 @@ QRgb pixel(const QImage &image, int x, int y)
 QImage imageCase(int z, int mode)
 {
     ui::Surface dessine(disposition::tailleCase);
-    dessineCase(dessine, 103, modeEtatPhysique);
-    dessineCase(dessine, z, mode);
+    ui::dessineCase(dessine, 103, modeEtatPhysique);
+    ui::dessineCase(dessine, z, mode);
     return dessine.image().copy();
 }
 

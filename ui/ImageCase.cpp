@@ -1,15 +1,12 @@
-#include "Desclass.h"
+#include "ImageCase.h"
 
 #include "Couleurs.h"
 #include "Elements.h"
 #include "Formats.h"
-#include "Images.h"
+#include "Schemas.h"
 #include "Surface.h"
 
-#include <map>
-#include <tuple>
-
-using namespace Qt::Literals::StringLiterals;
+namespace ui {
 
 namespace {
 
@@ -17,32 +14,32 @@ constexpr qreal largeurCanevas = 41;
 
 } // namespace
 
-void dessineCase(ui::Surface &dessine, int z, int mode)
+void dessineCase(Surface &dessine, int z, int mode)
 {
-    const ui::Schema &schema = ui::schema(mode);
+    const Schema &schema = ui::schema(mode);
     const Element &element = Elements::table()[z];
     dessine.efface();
     schema.fondCase(dessine, element);
 
-    dessine.setFace(ui::Face::Arial);
+    dessine.setFace(Face::Arial);
     dessine.setTaille(7);
     dessine.setGras(false);
-    dessine.setCouleurTexte(ui::noir);
+    dessine.setCouleurTexte(noir);
     dessine.setPosition({ 0, 0 });
-    dessine.ecrit(ui::nombreSigne(z));
+    dessine.ecrit(nombreSigne(z));
 
     dessine.setTaille(12);
     dessine.setGras(true);
-    dessine.setCouleurTexte(ui::marine);
+    dessine.setCouleurTexte(marine);
     const QString &symbole = element.symbole;
-    dessine.setPosition({ qreal(ui::arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
+    dessine.setPosition({ qreal(arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
     if (schema.symboleEcrit())
         dessine.ecrit(symbole);
 
     dessine.setGras(false);
-    dessine.setFace(ui::Face::MSSerif);
+    dessine.setFace(Face::MSSerif);
     dessine.setTaille(6);
-    dessine.setCouleurTexte(ui::rougeFonce);
+    dessine.setCouleurTexte(rougeFonce);
     const QString &nom = element.nom;
     const qreal largeurNom = dessine.largeurTexte(nom);
     // A name wider than the box starts at its left edge and is cut at the right.
@@ -50,14 +47,4 @@ void dessineCase(ui::Surface &dessine, int z, int mode)
     dessine.ecrit(nom);
 }
 
-void dessineLegende(ui::Surface &legende, int mode)
-{
-    legende.efface();
-    legende.setFace(ui::Face::MSSansSerif);
-    legende.setGras(false);
-    legende.setTaille(10);
-    legende.setRemplissagePlein(false);
-    legende.setCouleurTexte(ui::noir);
-
-    ui::schema(mode).legende(legende);
-}
+} // namespace ui
