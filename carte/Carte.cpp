@@ -34,14 +34,14 @@ namespace {
 // The window's layout, in pixels of its client area.
 namespace place {
 constexpr QSize client { 730, 477 };
-constexpr QRect Command1 { 696, 8, 21, 21 };
+constexpr QRect boutonFermer { 696, 8, 21, 21 };
 constexpr QSize croix { 16, 16 };
-constexpr QRect Image3 { 656, 0, 32, 32 };
+constexpr QRect boutonImprimer { 656, 0, 32, 32 };
 constexpr QRect haut { 612, 16, 32, 32 };
 constexpr QRect bas { 612, 96, 32, 32 };
 constexpr QRect avant { 576, 56, 32, 32 };
 constexpr QRect apres { 648, 56, 32, 32 };
-constexpr QRect Image1 { 608, 48, 41, 49 };
+constexpr QRect caseElement { 608, 48, 41, 49 };
 constexpr int sousLaPrincipale = 69; // between the two windows' top edges
 } // namespace place
 
@@ -66,19 +66,19 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     m_feuille->setObjectName(u"feuille"_s);
     connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::fiche);
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(place::Command1);
-    Command1->setIcon(ui::images::croix().icone());
-    Command1->setIconSize(place::croix);
-    Command1->setToolTip(u"Fermer"_s);
-    connect(Command1, &QPushButton::clicked, this, &Carte::Command1_Click);
+    boutonFermer = new QPushButton(this);
+    boutonFermer->setObjectName(u"Command1"_s);
+    boutonFermer->setGeometry(place::boutonFermer);
+    boutonFermer->setIcon(ui::images::croix().icone());
+    boutonFermer->setIconSize(place::croix);
+    boutonFermer->setToolTip(tr("Fermer"));
+    connect(boutonFermer, &QPushButton::clicked, this, &Carte::fermer_Click);
 
-    Image3 = new ImageCarte(ui::images::imprimanteCarte(), u"Image3"_s, place::Image3, this);
-    Image3->setToolTip(u"Imprimer cette carte"_s);
-    connect(Image3, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
-        if (bouton == Qt::LeftButton && Image3->contient(point))
-            Image3_Click();
+    boutonImprimer = new ImageCarte(ui::images::imprimanteCarte(), u"Image3"_s, place::boutonImprimer, this);
+    boutonImprimer->setToolTip(tr("Imprimer cette carte"));
+    connect(boutonImprimer, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
+        if (bouton == Qt::LeftButton && boutonImprimer->contient(point))
+            boutonImprimer_Click();
     });
 
     auto fleche = [this](const ui::Image &image, const QString &nom, const QRect &ou, int (*voisin)(int)) {
@@ -92,16 +92,16 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     avant = fleche(ui::images::flecheGauche(), u"avant"_s, place::avant, forme::avant);
     apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, forme::apres);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(u"Image1"_s);
-    Image1->setGeometry(place::Image1);
-    Image1->setScaledContents(true);
+    caseElement = new QLabel(this);
+    caseElement->setObjectName(u"Image1"_s);
+    caseElement->setGeometry(place::caseElement);
+    caseElement->setScaledContents(true);
 
     m_actionsImage = new ui::ActionsImage(this, [this] { return image(); });
     // Ctrl+P prints, as the printer picture does.
     auto *imprimer = new QAction(this);
     imprimer->setShortcut(QKeySequence::Print);
-    connect(imprimer, &QAction::triggered, this, &Carte::Image3_Click);
+    connect(imprimer, &QAction::triggered, this, &Carte::boutonImprimer_Click);
     addAction(imprimer);
     // The arrow keys do what the arrow pictures do, when they are shown. As
     // shortcuts they reach the card whichever of its controls has the focus.
@@ -165,7 +165,7 @@ void Carte::place()
     move(ecran.x() + gauche, m_principale.cadre().top() + place::sousLaPrincipale);
 }
 
-void Carte::Command1_Click()
+void Carte::fermer_Click()
 {
     reject();
 }
@@ -228,7 +228,7 @@ void Carte::ficheSur(ui::Surface &autre)
     support = ecran;
 }
 
-void Carte::Image3_Click()
+void Carte::boutonImprimer_Click()
 {
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, this);

@@ -51,8 +51,8 @@ protected:
 private:
     void Form_Activate();
     void place();
-    void Command1_Click();
-    void Image3_Click();
+    void fermer_Click();
+    void boutonImprimer_Click();
     void fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF point);
     void cacheFleches();
     // The sheet as an image for reports, drawn again at the size asked.
@@ -61,13 +61,13 @@ private:
     Session &m_session;
     FenetrePrincipale &m_principale;
     ui::VueRetenue *m_feuille = nullptr;
-    QPushButton *Command1 = nullptr;
-    ImageCarte *Image3 = nullptr;
+    QPushButton *boutonFermer = nullptr;
+    ImageCarte *boutonImprimer = nullptr;
     ImageCarte *haut = nullptr;
     ImageCarte *bas = nullptr;
     ImageCarte *avant = nullptr;
     ImageCarte *apres = nullptr;
-    QLabel *Image1 = nullptr;
+    QLabel *caseElement = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
 
     // Where the sheet is drawn, and at which scale: the window's image at 1,

@@ -15,6 +15,7 @@
 #include "Surface.h"
 #include "VueRetenue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 
@@ -23,6 +24,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Fiche", texte);
+}
 
 // Column origins and the description's width, in parts of the sheet's width.
 constexpr double partGauche = 0.07; // L
@@ -38,7 +45,10 @@ constexpr qreal montee = 5; // pixels an exponent is raised
 constexpr qreal hauteurImage2 = 28; // the frame of the "métal" label
 constexpr qreal ombre = 3; // pixels the table's shadow is offset
 
-const QString etiquetteEtat = u"   État physique dans les CNTP   "_s;
+QString etiquetteEtat()
+{
+    return tr("   État physique dans les CNTP   ");
+}
 const QString valeurLaPlusLarge = u"WliquideW"_s;
 
 // The next number of a structure " 2 8 1": leading blanks dropped, the
@@ -123,7 +133,7 @@ void Trace::entete()
 
     s.setTaille(tailleTexte);
     s.setPosition({ qreal(xs), qreal(ys) });
-    s.ecrit(u"Numéro atomique : "_s);
+    s.ecrit(tr("Numéro atomique : "));
     ecritItalique(u"Z"_s);
     s.ecrit(u" = "_s + ui::nombreSigne(z));
     s.finLigne();
@@ -137,16 +147,16 @@ int Trace::colonneGauche(diagramme::Angles &angles)
     s.setCouleurTexte(carte::bleuTexte);
     s.setTaille(tailleTitre);
     const int ya = ui::arrondi(s.y());
-    s.ecrit(u"L'atome :"_s);
+    s.ecrit(tr("L'atome :"));
     s.finLigne();
 
     s.setGras(false);
     s.setTaille(tailleTexte);
     s.setY(s.y() + demiLigne());
     s.setX(L);
-    s.ecrit(u"Masse molaire atomique : "_s);
+    s.ecrit(tr("Masse molaire atomique : "));
     ecritItalique(u"M"_s);
-    s.ecrit(u" = "_s + ui::nombreGeneral(Elements::table()[z].masse, locale) + u" g · mol"_s);
+    s.ecrit(u" = "_s + ui::nombreGeneral(Elements::table()[z].masse, locale) + tr(" g · mol"));
     s.setTaille(taillePetite);
     s.setY(s.y() - montee * echelle);
     s.ecrit(u"-1"_s);
@@ -157,10 +167,10 @@ int Trace::colonneGauche(diagramme::Angles &angles)
 
     s.setY(s.y() + demiLigne());
     s.setX(L);
-    s.ecrit(u"Diagramme circulaire des principaux"_s);
+    s.ecrit(tr("Diagramme circulaire des principaux"));
     s.finLigne();
     s.setX(L);
-    s.ecrit(u"isotopes naturels :"_s);
+    s.ecrit(tr("isotopes naturels :"));
     s.finLigne();
     s.finLigne();
 
@@ -174,7 +184,7 @@ int Trace::colonneGauche(diagramme::Angles &angles)
 void Trace::structureElectronique(int ys2)
 {
     s.setPosition({ L, qreal(ys2) });
-    s.ecrit(u"Structure électronique : "_s);
+    s.ecrit(tr("Structure électronique : "));
     QString reste = u' ' + Elements::table()[z].structure;
     for (const QChar couche : Elements::table()[z].couches) {
         s.setY(ys2);
@@ -190,11 +200,11 @@ void Trace::rayonAtomique(int ys2)
 {
     s.setTaille(tailleTexte);
     s.setPosition({ L, ys2 + 3 * demiLigne() });
-    s.ecrit(u"Rayon atomique : "_s);
+    s.ecrit(tr("Rayon atomique : "));
     const float rayon = Elements::table()[z].rayon;
     if (rayon != 0) {
         ecritItalique(u"r"_s);
-        s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + u" nm"_s);
+        s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + tr(" nm"));
     }
     s.finLigne();
 }
@@ -213,7 +223,7 @@ qreal Trace::corpsSimple(int ya)
     s.setGras(true);
     s.setTaille(tailleTitre);
     s.setCouleurTexte(ui::noir);
-    s.ecrit(u"Le corps simple : "_s + Elements::table()[z].symbole);
+    s.ecrit(tr("Le corps simple : ") + Elements::table()[z].symbole);
     s.setTaille(tailleTexte);
     s.setY(ya + demiLigne());
     s.ecrit(Elements::table()[z].indiceCorpsSimple);
@@ -224,9 +234,9 @@ qreal Trace::corpsSimple(int ya)
     s.setY(s.y() + demiLigne());
 
     s.setX(R);
-    s.ecrit(u"Découverte : "_s);
+    s.ecrit(tr("Découverte : "));
     const float annee = Elements::table()[z].decouverte;
-    s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : u"avant J.-C."_s);
+    s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : tr("avant J.-C."));
     s.finLigne();
 
     const int ym = ui::arrondi(s.y() + demiLigne());
@@ -242,7 +252,7 @@ int Trace::tableauProprietes(qreal y)
 {
     const int y0 = ui::arrondi(y);
     const int x0 = ui::arrondi(R);
-    const int x1 = ui::arrondi(x0 + s.largeurTexte(etiquetteEtat));
+    const int x1 = ui::arrondi(x0 + s.largeurTexte(etiquetteEtat()));
     const int x2 = ui::arrondi(x1 + s.largeurTexte(valeurLaPlusLarge));
     const int y1 = ui::arrondi(y0 + s.hauteurTexte());
     const int y2 = ui::arrondi(y1 + s.hauteurTexte());
@@ -262,11 +272,11 @@ int Trace::tableauProprietes(qreal y)
         s.finLigne();
     };
     auto temperature = [](float valeur) { return valeur != 0 ? ui::nombreGroupe(valeur) : QString(); };
-    rangee(y2, y3, etiquetteEtat, Elements::table()[z].etat);
+    rangee(y2, y3, etiquetteEtat(), Elements::table()[z].etat);
     rangee(y1, y2,
-        Elements::table()[z].sublime ? u"  Température de sublimation (°C)"_s : u"  Température de fusion (°C)"_s,
+        Elements::table()[z].sublime ? tr("  Température de sublimation (°C)") : tr("  Température de fusion (°C)"),
         temperature(Elements::table()[z].tfus));
-    rangee(y0, y1, u"  Température d'ébullition (°C)"_s, temperature(Elements::table()[z].tebul));
+    rangee(y0, y1, tr("  Température d'ébullition (°C)"), temperature(Elements::table()[z].tebul));
 
     s.ligne(QPointF(x0, y1), QPointF(x2, y1), ui::jaune);
     s.ligne(QPointF(x0, y2), QPointF(x2, y2), ui::jaune);
@@ -281,7 +291,7 @@ void Trace::description(int y3)
     s.setPosition({ R, y3 + 2 * s.hauteurTexte() });
     s.setTaille(tailleTitre);
     s.setGras(true);
-    s.ecrit(u"Pour en savoir plus :"_s);
+    s.ecrit(tr("Pour en savoir plus :"));
     s.finLigne();
     s.setTaille(tailleTexte);
     s.setGras(false);
@@ -321,7 +331,7 @@ void Carte::fiche()
 {
     cacheFleches();
     const int z = m_session.numero();
-    Image1->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
+    caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
     ::fiche(*support, z, m_session.mode(), echelle);
     // Finish.
     if (forme::connu(z))

@@ -6,6 +6,7 @@
 #include "Isotopes.h"
 #include "Module1.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -15,6 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace echelles {
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Echelles", texte);
+}
 
 constexpr int premierGrapheAOrigineHaute = 3;
 constexpr double milliemesParNanometre = 1000.0;
@@ -33,12 +40,12 @@ QString nanometres(int v)
 // The graphs with one value per element read it alone.
 QString lectureNanometres(const QList<double> &valeurs)
 {
-    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres()) + u" nm"_s;
+    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres()) + tr(" nm");
 }
 
 QString lectureDegres(const QList<double> &valeurs)
 {
-    return ui::nombreGroupe(valeurs.first()) + u" °C"_s;
+    return ui::nombreGroupe(valeurs.first()) + tr(" °C");
 }
 
 QString lectureNombresDeMasse(const QList<double> &valeurs)
@@ -88,8 +95,8 @@ const Echelle *echelle(int choixgraphe)
 {
     static const std::array<Echelle, 4> graphes { {
         {
-            .titre = u"Nombre de nucléons (A) en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Nombre de nucléons (A)"_s,
+            .titre = tr("Nombre de nucléons (A) en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Nombre de nucléons (A)"),
             .fichier = u"graphe-nucleons"_s,
             .pixels = 2,
             .unites = 1,
@@ -102,8 +109,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = true,
         },
         {
-            .titre = u"Rayon atomique en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Rayon atomique (nm)"_s,
+            .titre = tr("Rayon atomique en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Rayon atomique (nm)"),
             .fichier = u"graphe-rayon"_s,
             .pixels = 3,
             .unites = 2,
@@ -116,8 +123,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = false,
         },
         {
-            .titre = u"Température de fusion en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Température de fusion (°C)"_s,
+            .titre = tr("Température de fusion en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Température de fusion (°C)"),
             .fichier = u"graphe-fusion"_s,
             .pixels = 1,
             .unites = 10,
@@ -130,8 +137,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = false,
         },
         {
-            .titre = u"Température d'ébullition en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Température d'ébullition (°C)"_s,
+            .titre = tr("Température d'ébullition en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Température d'ébullition (°C)"),
             .fichier = u"graphe-ebullition"_s,
             .pixels = 1,
             .unites = 15,

@@ -60,7 +60,7 @@ Graphe::Graphe(const Session &session, QWidget *principale)
     , actionsImage(new ui::ActionsImage(this, [this] { return image(); }))
 {
     setObjectName(u"graphe"_s);
-    setWindowTitle(u"Graphes"_s);
+    setWindowTitle(tr("Graphes"));
     ui::colore(this, QPalette::Window, ui::blanc);
     setFixedSize(vue->size());
     if (principale)

@@ -6,12 +6,19 @@
 #include "Forme.h"
 #include "Surface.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 
 using namespace Qt::Literals::StringLiterals;
 namespace d = dispositionGraphe;
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Tracegraphe", texte);
+}
 
 constexpr qreal taillePolice = 10; // points
 
@@ -40,7 +47,7 @@ void traceAxeZ(ui::Surface &surface, int yorigine)
     }
 
     surface.setPosition(QPointF(d::titreAxeZ.x(), yorigine + d::titreAxeZ.y()));
-    surface.ecrit(u"Numéro atomique (Z)"_s);
+    surface.ecrit(tr("Numéro atomique (Z)"));
 }
 
 void traceAxeVertical(ui::Surface &surface, const echelles::Echelle &echelle, int yorigine)
@@ -76,7 +83,7 @@ void traceDroiteDeReference(ui::Surface &surface, int yorigine)
     surface.ligne(QPointF(d::xAxeVertical, yorigine), d::finDroiteReference, ui::rouge);
     surface.setCouleurTexte(ui::rouge);
     surface.setPosition(d::texteDroiteReference);
-    surface.ecrit(u"A = 2 Z"_s);
+    surface.ecrit(tr("A = 2 Z"));
 }
 
 // Isolated points, or a line through the values that runs straight over the

@@ -44,25 +44,25 @@ Rechnom::Rechnom(Session &session, QWidget *principale)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_session(session)
 {
-    setWindowTitle(u"Recherche à partir du nom"_s);
+    setWindowTitle(tr("Recherche à partir du nom"));
     setFixedSize(disposition::client);
     setFont(ui::police(ui::Face::MSSansSerif, pointsBoutons));
     setAutoFillBackground(true);
     ui::colore(this, QPalette::Window, fond);
 
     // Created in the tab order.
-    Liste = new ListeNoms(this);
-    Liste->setObjectName(u"Liste"_s);
-    Liste->setGeometry(disposition::liste);
-    Liste->setFont(ui::police(ui::Face::MSSansSerif, 10));
-    ui::colore(Liste, QPalette::Base, ui::blanc);
-    ui::colore(Liste, QPalette::Text, ui::marine);
+    listeNoms = new ListeNoms(this);
+    listeNoms->setObjectName(u"Liste"_s);
+    listeNoms->setGeometry(disposition::liste);
+    listeNoms->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    ui::colore(listeNoms, QPalette::Base, ui::blanc);
+    ui::colore(listeNoms, QPalette::Text, ui::marine);
     auto *Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
     auto *Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
 
     // A double click and Enter in the list do what "&Afficher" does.
-    connect(Liste, &ListeNoms::itemDoubleClicked, this, &Rechnom::Command1_Click);
-    connect(Liste, &ListeNoms::toucheEntree, this, &Rechnom::Command1_Click);
+    connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::Command1_Click);
+    connect(listeNoms, &ListeNoms::toucheEntree, this, &Rechnom::Command1_Click);
     connect(Command1, &QPushButton::clicked, this, &Rechnom::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Rechnom::Command2_Click);
 
@@ -76,7 +76,7 @@ void Rechnom::Form_Load(QWidget *principale)
     QStringList noms;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
         noms.append(Elements::table()[z].nom);
-    Liste->addItems(ordreAlphabetique(noms));
+    listeNoms->addItems(ordreAlphabetique(noms));
 }
 
 void Rechnom::keyPressEvent(QKeyEvent *event)
@@ -91,7 +91,7 @@ void Rechnom::keyPressEvent(QKeyEvent *event)
 
 void Rechnom::Command1_Click()
 {
-    const QList<QListWidgetItem *> choix = Liste->selectedItems();
+    const QList<QListWidgetItem *> choix = listeNoms->selectedItems();
     if (choix.isEmpty())
         return;
     // The list is sorted, so its rows say nothing of Z: the name is looked up.

@@ -25,5 +25,5 @@ private:
     void Command2_Click();
 
     Session &m_session;
-    ListeNoms *Liste = nullptr;
+    ListeNoms *listeNoms = nullptr;
 };

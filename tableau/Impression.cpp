@@ -9,12 +9,19 @@
 #include "Schemas.h"
 #include "Surface.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Impression", texte);
+}
 
 void ecritCentre(ui::Surface &page, qreal largeur, const QString &texte)
 {
@@ -37,7 +44,7 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     titres.setTaille(26);
     titres.setCouleurTexte(ui::noir);
     titres.setY(echelle.height() / 10);
-    ecritCentre(titres, echelle.width(), u"Classification des éléments"_s);
+    ecritCentre(titres, echelle.width(), tr("Classification des éléments"));
     const QString sousTitre = ui::schema(page.mode).sousTitre();
     if (!sousTitre.isEmpty()) {
         titres.setTaille(18);

@@ -1,3 +1,4 @@
+#include "Encre.h"
 #include "Fiche.h"
 #include "ImageCase.h"
 #include "Legende.h"
@@ -21,15 +22,6 @@ QRgb rgb(const QImage &image, int x, int y)
 QRgb rgb(const QColor &couleur)
 {
     return couleur.rgb() & 0xffffff;
-}
-
-bool aDeLEncre(const QImage &image, QRect zone)
-{
-    for (int x = zone.left(); x <= zone.right(); ++x)
-        for (int y = zone.top(); y <= zone.bottom(); ++y)
-            if (qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
 }
 
 } // namespace
@@ -60,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(730, 477) * ratio);
         // The frame in the alkali metals' tint, the symbol in navy at the top left.
         QCOMPARE(rgb(image, 0, int(240 * ratio)), 0xfad2b4u);
-        QVERIFY(aDeLEncre(image, QRectF(QPointF(51, 30) * ratio, QSizeF(60, 40) * ratio).toRect()));
+        QVERIFY(encreDans(image, QRectF(QPointF(51, 30) * ratio, QSizeF(60, 40) * ratio).toRect()));
         // Without an element the sheet stays blank.
         fiche(feuille, 0, ui::modeFamilles);
         QCOMPARE(rgb(feuille.image(), 0, int(240 * ratio)), 0xffffffu);
@@ -75,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(rgb(image, 10, 23), rgb(ui::teintes::alcalinoTerreux));
         QCOMPARE(rgb(image, 10, 40), rgb(ui::teintes::halogenes));
         QCOMPARE(rgb(image, 10, 55), rgb(ui::teintes::gazNobles));
-        QVERIFY(aDeLEncre(image, QRect(20, 1, 60, 12)));
+        QVERIFY(encreDans(image, QRect(20, 1, 60, 12)));
     }
 
     void aBoxPictureIsTheSameWhateverWasDrawnBefore()
