@@ -67,14 +67,14 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::fiche);
 
     boutonFermer = new QPushButton(this);
-    boutonFermer->setObjectName(u"Command1"_s);
+    boutonFermer->setObjectName(u"boutonFermer"_s);
     boutonFermer->setGeometry(place::boutonFermer);
     boutonFermer->setIcon(ui::images::croix().icone());
     boutonFermer->setIconSize(place::croix);
     boutonFermer->setToolTip(tr("Fermer"));
     connect(boutonFermer, &QPushButton::clicked, this, &Carte::fermer_Click);
 
-    boutonImprimer = new ImageCarte(ui::images::imprimanteCarte(), u"Image3"_s, place::boutonImprimer, this);
+    boutonImprimer = new ImageCarte(ui::images::imprimanteCarte(), u"boutonImprimer"_s, place::boutonImprimer, this);
     boutonImprimer->setToolTip(tr("Imprimer cette carte"));
     connect(boutonImprimer, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
         if (bouton == Qt::LeftButton && boutonImprimer->contient(point))
@@ -93,7 +93,7 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, forme::apres);
 
     caseElement = new QLabel(this);
-    caseElement->setObjectName(u"Image1"_s);
+    caseElement->setObjectName(u"caseElement"_s);
     caseElement->setGeometry(place::caseElement);
     caseElement->setScaledContents(true);
 

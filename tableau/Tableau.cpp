@@ -168,21 +168,22 @@ void Tableau::creeBarre()
     const Bouton boutons[] = {
         { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "Check1", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(), ui::modeEtatPhysique,
+        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(),
+            ui::modeEtatPhysique, nullptr },
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), ui::modeMetaux, nullptr },
+        { "boutonFamilles", tr("&Familles"), {}, disposition::check5, ui::images::familles(), ui::modeFamilles,
             nullptr },
-        { "Check2", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), ui::modeMetaux, nullptr },
-        { "Check5", tr("&Familles"), {}, disposition::check5, ui::images::familles(), ui::modeFamilles, nullptr },
-        { "Check3", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(), ui::modeRayonAtomique,
-            nullptr },
-        { "Check4", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(), ui::modeRadioactifs,
-            nullptr },
-        { "Command3", tr("&Graphes"), tr("représentations graphiques"), disposition::command3, ui::images::graphes(), 0,
-            &Tableau::graphes_Click },
-        { "Command2", tr("&Imprimer"), tr("Imprimer la classification"), disposition::command2,
+        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(),
+            ui::modeRayonAtomique, nullptr },
+        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(),
+            ui::modeRadioactifs, nullptr },
+        { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::command3,
+            ui::images::graphes(), 0, &Tableau::graphes_Click },
+        { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::command2,
             ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "Command4", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, ui::images::cours(), 0,
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, ui::images::cours(), 0,
             &Tableau::cours_Click },
-        { "Command1", tr("&Aide"), tr("Aide"), disposition::command1, ui::images::aide(), 0, &Tableau::aide_Click },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::command1, ui::images::aide(), 0, &Tableau::aide_Click },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
             disposition::quitter, ui::images::fermer(), 0, &Tableau::quitter_Click },
     };
@@ -219,35 +220,36 @@ void Tableau::creeBarre()
 void Tableau::creeCleEtLegende()
 {
     auto *picture1 = new QFrame(this);
-    picture1->setObjectName(u"Picture1"_s);
+    picture1->setObjectName(u"cle"_s);
     picture1->setGeometry(disposition::picture1);
     picture1->setFrameShape(QFrame::Box);
     picture1->setAutoFillBackground(true);
     ui::colore(picture1, QPalette::Window, ui::blanc);
     ui::colore(picture1, QPalette::WindowText, ui::gris);
 
-    numeroCle = etiquette(picture1, "Label6", u" 1"_s, disposition::label6,
+    numeroCle = etiquette(picture1, "numeroCle", u" 1"_s, disposition::label6,
         ui::police(ui::Face::MSSansSerif, 9.75, true), ui::noir, Qt::AlignLeft);
-    masseCle = etiquette(picture1, "Label7", u"1"_s, disposition::label7, ui::police(ui::Face::MSSansSerif, 9.75, true),
-        ui::rouge, Qt::AlignRight);
-    symboleCle = etiquette(picture1, "Label5", u"H"_s, disposition::label5, ui::police(ui::Face::Arial, 20.25, true),
-        ui::marine, Qt::AlignHCenter);
-    nomCle = etiquette(picture1, "Label2", tr("Hydrogène"), disposition::label2,
+    masseCle = etiquette(picture1, "masseCle", u"1"_s, disposition::label7,
+        ui::police(ui::Face::MSSansSerif, 9.75, true), ui::rouge, Qt::AlignRight);
+    symboleCle = etiquette(picture1, "symboleCle", u"H"_s, disposition::label5,
+        ui::police(ui::Face::Arial, 20.25, true), ui::marine, Qt::AlignHCenter);
+    nomCle = etiquette(picture1, "nomCle", tr("Hydrogène"), disposition::label2,
         ui::police(ui::Face::MSSansSerif, 8.25, true), ui::rougeFonce, Qt::AlignHCenter);
 
     const QFont phrase = ui::police(ui::Face::MSSansSerif, 9.75);
-    etiquette(this, "Label9", tr("Cliquer sur une case du tableau de"), disposition::label9, phrase, ui::noir,
+    etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::label9, phrase, ui::noir,
         Qt::AlignRight);
     QFont lien = phrase;
     lien.setUnderline(true);
-    lienMendeleiev = etiquette(this, "Label3", tr("Mendeleïev"), disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
+    lienMendeleiev
+        = etiquette(this, "lienMendeleiev", tr("Mendeleïev"), disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
     lienMendeleiev->setCursor(ui::images::curseurElement());
     lienMendeleiev->installEventFilter(this);
-    etiquette(this, "Label10", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10, phrase,
-        ui::noir, Qt::AlignLeft);
+    etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10,
+        phrase, ui::noir, Qt::AlignLeft);
 
-    noteConditionsNormales = etiquette(
-        this, "LabelCNTP", tr(" Dans les C.H.T.P."), disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
+    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les C.H.T.P."), disposition::labelCNTP,
+        font(), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
@@ -256,7 +258,7 @@ void Tableau::creeCleEtLegende()
     legende->move(disposition::legende.topLeft());
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
     trefleLegende = new QLabel(legende);
-    trefleLegende->setObjectName(u"radio"_s);
+    trefleLegende->setObjectName(u"trefleLegende"_s);
     trefleLegende->setGeometry(disposition::radio);
     trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
     trefleLegende->hide();

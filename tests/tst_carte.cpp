@@ -747,13 +747,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("bulle");
-        QTest::newRow("Command1") << u"Command1"_s << QRect(696, 8, 21, 21) << u"Fermer"_s;
-        QTest::newRow("Image3") << u"Image3"_s << QRect(656, 0, 32, 32) << u"Imprimer cette carte"_s;
+        QTest::newRow("boutonFermer") << u"boutonFermer"_s << QRect(696, 8, 21, 21) << u"Fermer"_s;
+        QTest::newRow("boutonImprimer") << u"boutonImprimer"_s << QRect(656, 0, 32, 32) << u"Imprimer cette carte"_s;
         QTest::newRow("haut") << u"haut"_s << QRect(612, 16, 32, 32) << u"lithium"_s;
         QTest::newRow("bas") << u"bas"_s << QRect(612, 96, 32, 32) << u"potassium"_s;
         QTest::newRow("avant") << u"avant"_s << QRect(576, 56, 32, 32) << QString();
         QTest::newRow("apres") << u"apres"_s << QRect(648, 56, 32, 32) << u"magnésium"_s;
-        QTest::newRow("Image1") << u"Image1"_s << QRect(608, 48, 41, 49) << QString();
+        QTest::newRow("caseElement") << u"caseElement"_s << QRect(608, 48, 41, 49) << QString();
     }
 
     void windowHasItsControlsAtTheirPlaces()
@@ -771,7 +771,7 @@ private Q_SLOTS:
             QVERIFY(controle->isHidden()); // sodium opens a period
         else
             QCOMPARE(controle->toolTip(), bulle);
-        if (nom == u"Image3"_s || nom == u"haut"_s)
+        if (nom == u"boutonImprimer"_s || nom == u"haut"_s)
             QCOMPARE(controle->cursor().shape(), ui::images::curseurMain().shape());
     }
 
@@ -788,8 +788,8 @@ private Q_SLOTS:
         QVERIFY(!(carte.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(principale.dechargements, 1);
         // The element's box as the table draws it.
-        QCOMPARE(
-            carte.findChild<QLabel *>(u"Image1"_s)->pixmap().toImage().pixel(20, 20), FausseFenetre::couleurCase(26));
+        QCOMPARE(carte.findChild<QLabel *>(u"caseElement"_s)->pixmap().toImage().pixel(20, 20),
+            FausseFenetre::couleurCase(26));
     }
 
     void cardCannotBeMinimisedAwayFromTheBlockedTable()
@@ -852,7 +852,7 @@ private Q_SLOTS:
         auto *apres = carte.findChild<QWidget *>(u"apres"_s);
         auto *avant = carte.findChild<QWidget *>(u"avant"_s);
         auto *bas = carte.findChild<QWidget *>(u"bas"_s);
-        auto *image1 = carte.findChild<QLabel *>(u"Image1"_s);
+        auto *image1 = carte.findChild<QLabel *>(u"caseElement"_s);
         ui::Surface &feuille = carte.findChild<ui::VueRetenue *>(u"feuille"_s)->surface();
         QCOMPARE(rgb(feuille.image(), 0, 240), 0xffa587u); // hydrogen, a non-metal
 
@@ -892,7 +892,7 @@ private Q_SLOTS:
             Carte carte(principale.session, principale);
             carte.show();
             QVERIFY(QTest::qWaitForWindowExposed(&carte));
-            QTest::mouseClick(carte.findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+            QTest::mouseClick(carte.findChild<QPushButton *>(u"boutonFermer"_s), Qt::LeftButton);
             QVERIFY(!carte.isVisible());
             QCOMPARE(carte.result(), int(QDialog::Rejected));
         }
@@ -1004,7 +1004,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         bool dialogueVu = false;
         annuleLeDialogueDImpression(carte, dialogueVu);
-        QTest::mouseClick(carte.findChild<QWidget *>(u"Image3"_s), Qt::LeftButton);
+        QTest::mouseClick(carte.findChild<QWidget *>(u"boutonImprimer"_s), Qt::LeftButton);
         QVERIFY(dialogueVu);
         QVERIFY(carte.isVisible());
     }

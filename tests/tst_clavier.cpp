@@ -77,7 +77,7 @@ private Q_SLOTS:
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto *cadre = tableau.findChild<QWidget *>(u"cadreFocus"_s);
-        auto *symbole = tableau.findChild<QLabel *>(u"Label5"_s);
+        auto *symbole = tableau.findChild<QLabel *>(u"symboleCle"_s);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"P1"_s);
         // The pointer alone shows no focus frame, and the start screen is unchanged.
         QTest::mouseMove(tableau.findChild<QWidget *>(u"P26"_s), QPoint(10, 10));
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(cadre->geometry().contains(tableau.findChild<QWidget *>(u"P2"_s)->geometry()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"P10"_s);
-        QCOMPARE(tableau.findChild<QLabel *>(u"Label2"_s)->text(), u"néon"_s);
+        QCOMPARE(tableau.findChild<QLabel *>(u"nomCle"_s)->text(), u"néon"_s);
 
         // Tab leaves the table; Shift+Tab comes back to the box last focused.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

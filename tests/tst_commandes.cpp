@@ -90,8 +90,8 @@ private Q_SLOTS:
         Session session;
         Tableau tableau { session };
         tableau.show();
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
         QVERIFY(bureau.ouverts.isEmpty());
         QVERIFY(tableau.isVisible());
     }
@@ -105,9 +105,9 @@ private Q_SLOTS:
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         bureau.ouverts.clear();
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
         QCOMPARE(bureau.ouverts, QStringList { crees.at(0) });
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
         QCOMPARE(bureau.ouverts.last(), crees.at(1));
         bureau.ouverts.clear();
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         Tableau tableau { session };
         tableau.show();
         auto *menu = tableau.findChild<QMenu *>(u"menugraphe"_s);
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command3"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonGraphes"_s), Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
         const QList<QAction *> choix = menu->actions();
         QCOMPARE(choix.size(), 4);

@@ -64,7 +64,7 @@ private Q_SLOTS:
 
     void thePlainTableHasATitleButNoSubtitleNorLegend()
     {
-        choisitMode("Check1"); // unticks the physical state: plain table
+        choisitMode("boutonEtatPhysique"); // unticks the physical state: plain table
         QCOMPARE(session.mode(), int(modeAucun));
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
     void theRadioactiveModePrintsItsSubtitleAndLegendWithoutTheTrefoil()
     {
-        choisitMode("Check4");
+        choisitMode("boutonRadioactifs");
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 60, titre + 45, 120, 20)));
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void theStateLegendPrintsItsSwatches()
     {
-        choisitMode("Check1");
+        choisitMode("boutonEtatPhysique");
         const QImage image = pageImprimee(tableau);
         const QPoint legende = decalage + disposition::legende.topLeft();
         QCOMPARE(image.pixel(legende + QPoint(17, 10)) & 0xffffff, teintes::gaz.rgb() & 0xffffff);
@@ -165,7 +165,7 @@ private Q_SLOTS:
             if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
                 dialogue->reject();
         });
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonImprimer"_s), Qt::LeftButton);
         QCOMPARE(session.mode(), avant);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(tableau.isVisible());
