@@ -4,6 +4,7 @@
 #include "Couleurs.h"
 #include "Elements.h"
 #include "FenetrePrincipale.h"
+#include "Fiche.h"
 #include "Formats.h"
 #include "Forme.h"
 #include "ImageCarte.h"
@@ -33,7 +34,7 @@ namespace {
 
 // The window's layout, in pixels of its client area.
 namespace place {
-constexpr QSize client { 730, 477 };
+constexpr QSize client = tailleFiche;
 constexpr QRect boutonFermer { 696, 8, 21, 21 };
 constexpr QSize croix { 16, 16 };
 constexpr QRect boutonImprimer { 656, 0, 32, 32 };
@@ -239,20 +240,5 @@ void Carte::boutonImprimer_Click()
 
 bool Carte::imprime(QPagedPaintDevice &page)
 {
-    QPainter peintre;
-    if (!peintre.begin(&page))
-        return false;
-    // As wide on paper as on the reference screen: 730 × 477 pixels = 19.3 × 12.6 cm.
-    const qreal facteurX = qreal(page.logicalDpiX()) / ui::pixelsParPouce;
-    const qreal facteurY = qreal(page.logicalDpiY()) / ui::pixelsParPouce;
-    // The painter's origin is the printable area's corner.
-    const QSizeF zone = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
-    peintre.translate(
-        (zone.width() - place::client.width() * facteurX) / 2, (zone.height() - place::client.height() * facteurY) / 2);
-    peintre.scale(facteurX, facteurY);
-    // The frame's outer lines run along the sheet's far edges, just past it.
-    peintre.setClipRect(QRect(QPoint(), place::client));
-    ui::Surface feuille(peintre, place::client);
-    ficheSur(feuille);
-    return peintre.end();
+    return imprimeFiche(page, m_session.numero(), m_session.mode());
 }

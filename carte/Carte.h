@@ -38,9 +38,7 @@ public:
 
     // The same sheet drawn once on another surface (a page, an image).
     void ficheSur(ui::Surface &autre);
-    // One page with the card centred at its natural size (96 pixels an inch),
-    // drawn afresh at the page's resolution. False when the page could not be
-    // begun; nothing is reported.
+    // The printed card (see imprimeFiche in Fiche.h).
     bool imprime(QPagedPaintDevice &page);
 
 protected:

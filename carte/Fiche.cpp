@@ -3,6 +3,7 @@
 #include "CadreCarte.h"
 #include "Carte.h"
 #include "DiagrammeIsotopes.h"
+#include "Polices.h"
 #include "Schemas.h"
 
 #include "CoupeLignes.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <utility>
 
@@ -325,6 +328,26 @@ void fiche(ui::Surface &support, int z, int mode, float echelle)
     diagramme::Angles angles;
     const int ya = trace.colonneGauche(angles);
     trace.colonneDroite(ya);
+}
+
+bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
+{
+    QPainter peintre;
+    if (!peintre.begin(&page))
+        return false;
+    // As wide on paper as on the reference screen: 730 × 477 pixels = 19.3 × 12.6 cm.
+    const qreal facteurX = qreal(page.logicalDpiX()) / ui::pixelsParPouce;
+    const qreal facteurY = qreal(page.logicalDpiY()) / ui::pixelsParPouce;
+    // The painter's origin is the printable area's corner.
+    const QSizeF zone = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
+    peintre.translate(
+        (zone.width() - tailleFiche.width() * facteurX) / 2, (zone.height() - tailleFiche.height() * facteurY) / 2);
+    peintre.scale(facteurX, facteurY);
+    // The frame's outer lines run along the sheet's far edges, just past it.
+    peintre.setClipRect(QRect(QPoint(), tailleFiche));
+    ui::Surface feuille(peintre, tailleFiche);
+    fiche(feuille, z, mode);
+    return peintre.end();
 }
 
 void Carte::fiche()
