@@ -57,14 +57,14 @@ Rechnom::Rechnom(Session &session, QWidget *principale)
     listeNoms->setFont(ui::police(ui::Face::MSSansSerif, 10));
     ui::colore(listeNoms, QPalette::Base, ui::blanc);
     ui::colore(listeNoms, QPalette::Text, ui::marine);
-    auto *Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
-    auto *Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
+    auto *boutonAfficher = bouton(this, "Command1", tr("&Afficher"), disposition::command1, faceAfficher);
+    auto *boutonAnnuler = bouton(this, "Command2", tr("A&nnuler"), disposition::command2, faceAnnuler);
 
     // A double click and Enter in the list do what "&Afficher" does.
-    connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::Command1_Click);
-    connect(listeNoms, &ListeNoms::toucheEntree, this, &Rechnom::Command1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Rechnom::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Rechnom::Command2_Click);
+    connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::afficher_Click);
+    connect(listeNoms, &ListeNoms::toucheEntree, this, &Rechnom::afficher_Click);
+    connect(boutonAfficher, &QPushButton::clicked, this, &Rechnom::afficher_Click);
+    connect(boutonAnnuler, &QPushButton::clicked, this, &Rechnom::annuler_Click);
 
     Form_Load(principale);
 }
@@ -89,7 +89,7 @@ void Rechnom::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void Rechnom::Command1_Click()
+void Rechnom::afficher_Click()
 {
     const QList<QListWidgetItem *> choix = listeNoms->selectedItems();
     if (choix.isEmpty())
@@ -109,7 +109,7 @@ void Rechnom::Command1_Click()
     close();
 }
 
-void Rechnom::Command2_Click()
+void Rechnom::annuler_Click()
 {
     close();
 }

@@ -21,8 +21,8 @@ protected:
 
 private:
     void Form_Load(QWidget *principale);
-    void Command1_Click();
-    void Command2_Click();
+    void afficher_Click();
+    void annuler_Click();
 
     Session &m_session;
     ListeNoms *listeNoms = nullptr;
