@@ -1,5 +1,6 @@
 #include "CacheImages.h"
 #include "InstanceUnique.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ int main(int argc, char *argv[])
         return 0;
 
     ui::limiteCacheImages();
-    Tableau tableau;
+    Session session;
+    Tableau tableau(session);
     tableau.affiche();
     instance.ecoute([&tableau] {
         qCInfo(lcInstance, "another copy was started: the window comes to the front");

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ListeNoms;
+class Session;
 
 // Search by name: the sorted list of the element names. Choosing a name
 // opens that element's card as a click on its box does, and closes the window;
@@ -13,17 +14,13 @@ class Rechnom : public QDialog
 
 public:
     // `principale` is the main window, whose top-left corner the window takes.
-    explicit Rechnom(QWidget *principale);
-
-Q_SIGNALS:
-    // The pupil chose element z: the main window shows it in its key box and
-    // opens its card, and returns when the card is closed.
-    void elementChoisi(int z);
+    Rechnom(Session &session, QWidget *principale);
 
 private:
     void Form_Load(QWidget *principale);
-    void Command1_Click();
-    void Command2_Click();
+    void afficher_Click();
+    void annuler_Click();
 
-    ListeNoms *Liste = nullptr;
+    Session &m_session;
+    ListeNoms *listeNoms = nullptr;
 };

@@ -13,8 +13,6 @@ class Surface;
 struct PageTableau {
     int mode;
     bool legendeVisible;
-    // The canvas whose drawing state the pictures carry on from.
-    const ui::Surface &canevas;
 };
 
 // Draws the printed table on a page of `zone` device pixels: centred title,

@@ -1,5 +1,6 @@
 #include "CacheImages.h"
 #include "Mendel.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ class TestEndurance : public QObject
 
     QTemporaryDir maison; // the file and print dialogs' default folder
     QRandomGenerator hasard { graine };
+    Session session;
     Tableau *tableau = nullptr;
     int faits = 0;
     qint64 memoireApresEchauffement = 0;
@@ -174,7 +176,7 @@ class TestEndurance : public QObject
             fermeLeModal();
             QTest::mouseClick(principal.findChild<QToolButton *>(u"listenom"_s), Qt::LeftButton);
         } else {
-            QTest::mouseClick(principal.findChild<QWidget *>(u"Label3"_s), Qt::LeftButton);
+            QTest::mouseClick(principal.findChild<QWidget *>(u"lienMendeleiev"_s), Qt::LeftButton);
             auto *page = principal.findChild<Mendel *>();
             page->grab();
             page->close();
@@ -202,7 +204,8 @@ private Q_SLOTS:
     void windowsOpenedAThousandTimesLeaveNothingBehind()
     {
         QFETCH(QString, fenetre);
-        Tableau principal;
+        Session sessionPropre;
+        Tableau principal(sessionPropre);
         principal.show();
         QVERIFY(QTest::qWaitForWindowExposed(&principal));
         for (int i = 0; i < ouverturesEchauffement; ++i)
@@ -221,7 +224,7 @@ private Q_SLOTS:
 
     void tenThousandRandomEventsLeaveTheProgramWhole()
     {
-        tableau = new Tableau;
+        tableau = new Tableau(session);
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
 

@@ -4,6 +4,7 @@
 #include "Graphe.h"
 #include "Lecture.h"
 #include "Module1.h"
+#include "Session.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
 #include "VueRetenue.h"
@@ -99,6 +100,8 @@ int xDeZ(int z)
 class TestGraphe : public QObject
 {
     Q_OBJECT
+
+    Session session;
 
 private Q_SLOTS:
     void initTestCase() { Module1::remplittout(); }
@@ -372,8 +375,8 @@ private Q_SLOTS:
             { 4, u"Température d'ébullition en fonction du numéro atomique (Z)"_s, { 524, 65 } },
         };
         for (const auto &c : choix) {
-            Module1::choixgraphe = qint16(c.choix);
-            Graphe graphe(&principale);
+            session.setChoixgraphe(c.choix);
+            Graphe graphe(session, &principale);
             QCOMPARE(graphe.windowTitle(), c.titre);
             QCOMPARE(graphe.pos(), principale.pos());
             QCOMPARE(graphe.size(), principale.size());
@@ -392,8 +395,8 @@ private Q_SLOTS:
     {
         QWidget principale;
         principale.resize(801, 542);
-        Module1::choixgraphe = 5;
-        Graphe graphe(&principale);
+        session.setChoixgraphe(5);
+        Graphe graphe(session, &principale);
         const QImage &image = graphe.findChild<ui::VueRetenue *>()->surface().image();
         QCOMPARE(image.pixelColor(81, 460), ui::noir);
         QVERIFY(!aDeLEncre(image, QRect(0, 0, 80, hauteurImage)));
@@ -420,8 +423,8 @@ private Q_SLOTS:
         QFETCH(QPoint, pointeur);
         QFETCH(QRect, line1);
         QFETCH(QRect, line2);
-        Module1::choixgraphe = qint16(choix);
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(choix);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         auto *vue = graphe.findChild<ui::VueRetenue *>();
@@ -459,8 +462,8 @@ private Q_SLOTS:
     void theGuideLinesHideOutsideThePlotArea()
     {
         QFETCH(QPoint, pointeur);
-        Module1::choixgraphe = 3;
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(3);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QTest::mouseMove(&graphe, QPoint(400, 300));
@@ -484,8 +487,8 @@ private Q_SLOTS:
     {
         QFETCH(int, choix);
         QFETCH(QPoint, pointDeDonnee);
-        Module1::choixgraphe = qint16(choix);
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(choix);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         auto *vue = graphe.findChild<ui::VueRetenue *>();
@@ -519,8 +522,8 @@ private Q_SLOTS:
 
     void aRightClickOnTheGraphOffersToCopyOrSave()
     {
-        Module1::choixgraphe = 2;
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(2);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QVERIFY(!graphe.findChild<QMenu *>()->isVisible());
@@ -589,8 +592,8 @@ private Q_SLOTS:
 
     void aToolTipFollowsThePointerInsideThePlotArea()
     {
-        Module1::choixgraphe = 3;
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(3);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QVERIFY(!QToolTip::isVisible());

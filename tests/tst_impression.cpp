@@ -1,10 +1,14 @@
-#include "Desclass.h"
 #include "Disposition.h"
 #include "Encre.h"
 #include "DisqueHostile.h"
+#include "ImageCase.h"
 #include "Impression.h"
 #include "ImpressionVersFichier.h"
+#include "Legende.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "Tableau.h"
+#include "Teintes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +29,8 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using enum ui::Mode;
+namespace teintes = ui::teintes;
 
 namespace {
 
@@ -47,7 +53,9 @@ class TestImpression : public QObject
 {
     Q_OBJECT
 
-    Tableau tableau;
+    Session session;
+
+    Tableau tableau { session };
 
     void choisitMode(const char *caseACocher)
     {
@@ -59,8 +67,8 @@ private Q_SLOTS:
 
     void thePlainTableHasATitleButNoSubtitleNorLegend()
     {
-        choisitMode("Check1"); // unticks the physical state: plain table
-        QCOMPARE(tableau.mode(), int(modeAucun));
+        choisitMode("boutonEtatPhysique"); // unticks the physical state: plain table
+        QCOMPARE(session.mode(), int(modeAucun));
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 100, titre, 200, 30)));
@@ -82,7 +90,7 @@ private Q_SLOTS:
 
     void theRadioactiveModePrintsItsSubtitleAndLegendWithoutTheTrefoil()
     {
-        choisitMode("Check4");
+        choisitMode("boutonRadioactifs");
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 60, titre + 45, 120, 20)));
@@ -95,7 +103,7 @@ private Q_SLOTS:
 
     void theStateLegendPrintsItsSwatches()
     {
-        choisitMode("Check1");
+        choisitMode("boutonEtatPhysique");
         const QImage image = pageImprimee(tableau);
         const QPoint legende = decalage + disposition::legende.topLeft();
         QCOMPARE(image.pixel(legende + QPoint(17, 10)) & 0xffffff, teintes::gaz.rgb() & 0xffffff);
@@ -139,7 +147,7 @@ private Q_SLOTS:
         imprimeraDansLeFichier(fichier, message);
         {
             const DisqueHostile hostile(disquePlein ? DisqueHostile::Plein : DisqueHostile::Aucune, dossier.path());
-            QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
+            QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonImprimer"_s), Qt::LeftButton);
         }
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList { nom });
@@ -191,13 +199,13 @@ private Q_SLOTS:
 
     void cancellingThePrintDialogLeavesTheWindowAsItWas()
     {
-        const int avant = tableau.mode();
+        const int avant = session.mode();
         QTimer::singleShot(0, [] {
             if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
                 dialogue->reject();
         });
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
-        QCOMPARE(tableau.mode(), avant);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonImprimer"_s), Qt::LeftButton);
+        QCOMPARE(session.mode(), avant);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(tableau.isVisible());
     }
