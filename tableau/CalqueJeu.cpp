@@ -1,0 +1,64 @@
+#include "CalqueJeu.h"
+
+#include "Disposition.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int opacite = 150; // of the tints, so that the box shows through
+constexpr int traitManquee = 3;
+
+} // namespace
+
+const QColor CalqueJeu::vert { 0, 170, 0 };
+const QColor CalqueJeu::rougeVerdict { 220, 0, 0 };
+const QColor CalqueJeu::bleuSelection { 0, 90, 220 };
+
+CalqueJeu::CalqueJeu(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("calqueJeu"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(ui::grille::cadreGrille);
+    hide();
+}
+
+void CalqueJeu::setSelection(const QSet<int> &selection)
+{
+    m_selection = selection;
+    update();
+}
+
+void CalqueJeu::montreVerdict(const exercices::Verdict &verdict)
+{
+    m_verdict = verdict;
+    update();
+}
+
+void CalqueJeu::effaceVerdict()
+{
+    m_verdict = {};
+    update();
+}
+
+void CalqueJeu::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    peintre.translate(-pos());
+    auto teinte = [&](const QSet<int> &cases, QColor couleur) {
+        couleur.setAlpha(opacite);
+        for (int z : cases)
+            peintre.fillRect(disposition::cadreCase(z), couleur);
+    };
+    teinte(m_selection, bleuSelection);
+    teinte(m_verdict.casesJustes, vert);
+    teinte(m_verdict.casesFausses, rougeVerdict);
+    QPen trait(vert, traitManquee);
+    trait.setJoinStyle(Qt::MiterJoin);
+    peintre.setPen(trait);
+    const qreal demi = traitManquee / 2.0;
+    for (int z : m_verdict.casesManquees)
+        peintre.drawRect(QRectF(disposition::cadreCase(z)).adjusted(demi, demi, -demi, -demi));
+}
