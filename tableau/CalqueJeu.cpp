@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int opacite = 150; // of the tints, so that the box shows through
-constexpr int traitManquee = 3;
+constexpr int trait = 3; // the frames, in the full colour whatever the box's own
 
 } // namespace
 
@@ -47,18 +47,23 @@ void CalqueJeu::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     peintre.translate(-pos());
-    auto teinte = [&](const QSet<int> &cases, QColor couleur) {
-        couleur.setAlpha(opacite);
+    auto encadre = [&](const QSet<int> &cases, const QColor &couleur) {
+        QPen stylo(couleur, trait);
+        stylo.setJoinStyle(Qt::MiterJoin);
+        peintre.setPen(stylo);
+        const qreal demi = trait / 2.0;
         for (int z : cases)
-            peintre.fillRect(disposition::cadreCase(z), couleur);
+            peintre.drawRect(QRectF(disposition::cadreCase(z)).adjusted(demi, demi, -demi, -demi));
+    };
+    auto teinte = [&](const QSet<int> &cases, const QColor &couleur) {
+        QColor voile = couleur;
+        voile.setAlpha(opacite);
+        for (int z : cases)
+            peintre.fillRect(disposition::cadreCase(z), voile);
+        encadre(cases, couleur);
     };
     teinte(m_selection, bleuSelection);
     teinte(m_verdict.casesJustes, vert);
     teinte(m_verdict.casesFausses, rougeVerdict);
-    QPen trait(vert, traitManquee);
-    trait.setJoinStyle(Qt::MiterJoin);
-    peintre.setPen(trait);
-    const qreal demi = traitManquee / 2.0;
-    for (int z : m_verdict.casesManquees)
-        peintre.drawRect(QRectF(disposition::cadreCase(z)).adjusted(demi, demi, -demi, -demi));
+    encadre(m_verdict.casesManquees, vert);
 }
