@@ -278,15 +278,13 @@ void Tableau::creeCases()
         boite->setObjectName(u"P"_s + QString::number(z));
         boite->move(disposition::positionCase(z));
         boite->setCursor(ui::images::curseurElement());
-        const QString bulle = tr("Carte d'identité %1").arg(Elements::table()[z].nom);
-        boite->setToolTip(bulle);
-        boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
         connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
         connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
         cases[std::size_t(z)] = boite;
     }
+    nommeCases();
 
     // The keyboard starts on hydrogen, the element the key box shows.
     m_cadreFocus = new CadreFocus(this);
@@ -511,7 +509,8 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
-    if (qFuzzyCompare(ratio, dessine.ratio()))
+    // The boxes on screen, unless a question has left some texts out.
+    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours())
         return cases[std::size_t(z)]->image();
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
@@ -566,9 +565,33 @@ int Tableau::modeAffiche() const
     return m_jeu ? m_jeu->modeAffiche(m_session.mode()) : m_session.mode();
 }
 
+// Each box's tool-tip and name for screen readers: the card it opens, or
+// while a question stands, only what the question allows to be read.
+void Tableau::nommeCases()
+{
+    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        const Element &element = Elements::table()[z];
+        QString bulle = tr("Carte d'identité %1").arg(element.nom);
+        if (m_jeu && m_jeu->enCours()) {
+            QStringList lu;
+            if (ecrits & ui::ecritNumero)
+                lu.append(QString::number(z));
+            if (ecrits & ui::ecritSymbole)
+                lu.append(element.symbole);
+            if (ecrits & ui::ecritNom)
+                lu.append(element.nom);
+            bulle = tr("Case %1").arg(lu.join(u' '));
+        }
+        cases[std::size_t(z)]->setToolTip(bulle);
+        cases[std::size_t(z)]->setAccessibleName(bulle);
+    }
+}
+
 // A question came or went: the boxes, the key box and the legend show what it allows.
 void Tableau::jeuChange()
 {
+    nommeCases();
     desclass();
     montreLegende();
     P_MouseMove(m_caseCle);

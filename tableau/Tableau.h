@@ -82,6 +82,7 @@ private:
     int modeAffiche() const;
     void montreLegende();
     void jeuChange();
+    void nommeCases();
 
     void boutonMode_Click(int mode, bool coche);
     void Op_Click(int mode);

@@ -265,12 +265,15 @@ private slots:
         ui::dessineCase(attendu, 11, mode, ui::EcritsCase(ecrits));
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
         QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), ui::schema(mode).aUneLegende());
+        QCOMPARE(partie.boite(11)->toolTip().contains(u"sodium"_s), bool(ecrits & ui::ecritNom));
+        QCOMPARE(partie.boite(11)->accessibleName().contains(u"Na"_s), bool(ecrits & ui::ecritSymbole));
 
         // Once the series ends, everything is shown again.
         QTest::keyClick(&partie.tableau, Qt::Key_Escape);
         QTest::mouseMove(partie.boite(11), QPoint(20, 22));
         QCOMPARE(nom->text(), u"sodium"_s);
         QCOMPARE(symbole->text(), u"Na"_s);
+        QCOMPARE(partie.boite(11)->accessibleName(), u"Carte d'identité sodium"_s);
         ui::dessineCase(attendu, 11, partie.session.mode());
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
     }
