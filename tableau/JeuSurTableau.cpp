@@ -100,8 +100,13 @@ void JeuSurTableau::creeBande()
 void JeuSurTableau::ouvreDialogue()
 {
     exercices::DialogueExercices dialogue(&m_fenetre);
-    connect(&dialogue, &exercices::DialogueExercices::commence, this, &JeuSurTableau::commence);
+    std::optional<exercices::Reglage> choisi;
+    connect(&dialogue, &exercices::DialogueExercices::commence, this,
+        [&choisi](const exercices::Reglage &reglage) { choisi = reglage; });
     dialogue.exec();
+    // Once the dialog has gone, so that the keyboard goes to the question.
+    if (choisi)
+        commence(*choisi);
 }
 
 void JeuSurTableau::commence(const exercices::Reglage &reglage)

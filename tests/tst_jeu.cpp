@@ -358,6 +358,10 @@ private slots:
         QVERIFY(ouvert);
         QVERIFY(partie.jeu->enCours());
         QVERIFY(partie.enfant(u"questionJeu"_s)->isVisible());
+        // The keyboard goes where the question is answered once the window is back.
+        QWidget *focus = partie.tableau.focusWidget();
+        QVERIFY(qobject_cast<CaseElement *>(focus) || focus == partie.enfant(u"saisieJeu"_s)
+            || focus == partie.enfant(u"ouiJeu"_s));
     }
 
     // The question, each verdict and the score reach screen readers: by
