@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QQueue>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -276,6 +277,29 @@ private slots:
         QCOMPARE(partie.boite(11)->accessibleName(), u"Carte d'identité sodium"_s);
         ui::dessineCase(attendu, 11, partie.session.mode());
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
+    }
+
+    // While a series runs a box never opens its card, even when the
+    // question is answered elsewhere; a click of the wrong shape counts nothing.
+    void aBoxClickDuringASeriesOpensNoCard_data()
+    {
+        QTest::addColumn<Sorte>("sorte");
+        QTest::newRow("typed") << symboleDe;
+        QTest::newRow("yes or no") << metal;
+        QTest::newRow("a box") << ouEstNom;
+    }
+
+    void aBoxClickDuringASeriesOpensNoCard()
+    {
+        QFETCH(Sorte, sorte);
+        Partie partie;
+        QSignalSpy cartes(&partie.session, &Session::carteDemandee);
+        partie.jeu->commence(reglage(sorte));
+        auto *question = partie.enfant<QLabel>(u"questionJeu"_s);
+        const QString avant = question->text();
+        partie.clicCase(20);
+        QCOMPARE(cartes.count(), 0);
+        QCOMPARE(question->text() != avant, sorte == ouEstNom);
     }
 
     // Escape ends the series: the summary lists every question, answered or
