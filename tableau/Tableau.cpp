@@ -16,6 +16,7 @@
 #include "JeuSurTableau.h"
 #include "Legende.h"
 #include "Mendel.h"
+#include "Mnemonique.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
@@ -175,14 +176,14 @@ void Tableau::creeBarre()
     const Bouton boutons[] = {
         { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::boutonEtatPhysique, ui::images::etatPhysique(),
+        { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, ui::images::etatPhysique(),
             ui::modeEtatPhysique, nullptr },
         { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, ui::images::metaux(), ui::modeMetaux, nullptr },
-        { "boutonFamilles", tr("&Familles"), {}, disposition::boutonFamilles, ui::images::familles(), ui::modeFamilles,
+        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, ui::images::familles(), ui::modeFamilles,
             nullptr },
         { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::boutonRayonAtomique,
             ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
-        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::boutonRadioactifs,
+        { "boutonRadioactifs", tr("Élém. ra&dioactifs"), {}, disposition::boutonRadioactifs,
             ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
         { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::boutonGraphes,
             ui::images::graphes(), 0, &Tableau::graphes_Click },
@@ -202,6 +203,7 @@ void Tableau::creeBarre()
         bouton->setIcon(b.image.icone());
         bouton->setIconSize(b.image.taille());
         bouton->setText(b.texte);
+        bouton->setShortcut(ui::mnemonique(b.texte));
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
         ui::colore(bouton, QPalette::Button, ui::grisClair);
@@ -255,7 +257,7 @@ void Tableau::creeCleEtLegende()
     etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."),
         disposition::phraseApresLien, phrase, ui::noir, Qt::AlignLeft);
 
-    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les C.H.T.P."),
+    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les CNTP"),
         disposition::noteConditionsNormales, font(), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
