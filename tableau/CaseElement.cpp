@@ -23,9 +23,12 @@ public:
     QStringList actionNames() const override { return { pressAction() }; }
     void doAction(const QString &action) override
     {
+        // Queued: the screen reader gets its answer at once, not when the
+        // card that the press opens is closed.
         if (action == pressAction()) {
             auto *boite = static_cast<CaseElement *>(widget());
-            Q_EMIT boite->clic(boite->z());
+            QMetaObject::invokeMethod(
+                boite, [boite] { Q_EMIT boite->clic(boite->z()); }, Qt::QueuedConnection);
         }
     }
 };

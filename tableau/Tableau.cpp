@@ -15,6 +15,7 @@
 #include "Impression.h"
 #include "JeuSurTableau.h"
 #include "Legende.h"
+#include "Lien.h"
 #include "Mendel.h"
 #include "Mnemonique.h"
 #include "Placement.h"
@@ -250,10 +251,14 @@ void Tableau::creeCleEtLegende()
         ui::noir, Qt::AlignRight);
     QFont lien = phrase;
     lien.setUnderline(true);
-    lienMendeleiev = etiquette(
-        this, "lienMendeleiev", tr("Mendeleïev"), disposition::lienMendeleiev, lien, ui::bleu, Qt::AlignHCenter);
-    lienMendeleiev->setCursor(ui::images::curseurElement());
-    lienMendeleiev->installEventFilter(this);
+    auto *mendeleiev = new Lien(tr("Mendeleïev"), this);
+    mendeleiev->setObjectName(u"lienMendeleiev"_s);
+    mendeleiev->setGeometry(disposition::lienMendeleiev);
+    mendeleiev->setFont(lien);
+    mendeleiev->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::colore(mendeleiev, QPalette::WindowText, ui::bleu);
+    mendeleiev->setCursor(ui::images::curseurElement());
+    connect(mendeleiev, &Lien::suivi, &m_session, &Session::ouvreMendeleiev);
     etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."),
         disposition::phraseApresLien, phrase, ui::noir, Qt::AlignLeft);
 
@@ -596,16 +601,6 @@ void Tableau::jeuChange()
     desclass();
     montreLegende();
     P_MouseMove(m_caseCle);
-}
-
-bool Tableau::eventFilter(QObject *objet, QEvent *event)
-{
-    if (objet == lienMendeleiev && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        m_session.ouvreMendeleiev();
-        return true;
-    }
-    return QWidget::eventFilter(objet, event);
 }
 
 void Tableau::contextMenuEvent(QContextMenuEvent *event)

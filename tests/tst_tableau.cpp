@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -145,16 +146,54 @@ private Q_SLOTS:
         QAccessibleInterface *nom = QAccessible::queryAccessibleInterface(controle<QLabel>("nomCle"));
         QCOMPARE(nom->text(QAccessible::Name), controle<QLabel>("nomCle")->text());
 
-        // Pressing a box through the screen reader opens its card.
+        // Pressing a box through the screen reader opens its card, after the
+        // call has returned: the screen reader is not kept waiting while the
+        // card stays open.
         int carteDe = 0;
-        QTimer::singleShot(0, [this, &carteDe] {
+        bool repondu = false;
+        bool ouverteAvantLaReponse = false;
+        QTimer fermeCarte;
+        connect(&fermeCarte, &QTimer::timeout, this, [&] {
             if (QWidget *carte = QApplication::activeModalWidget()) {
+                ouverteAvantLaReponse = !repondu;
                 carteDe = session.numero();
                 carte->close();
             }
         });
+        fermeCarte.start(10);
         fer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(carteDe, 26);
+        repondu = true;
+        QTRY_COMPARE(carteDe, 26);
+        QVERIFY(!ouverteAvantLaReponse);
+    }
+
+    void theMendeleevLinkIsReachedAndFollowedFromTheKeyboard()
+    {
+        auto *lien = controle<QLabel>("lienMendeleiev");
+        QSignalSpy demandes(&session, &Session::mendeleievDemande);
+        const QImage sansFocus = lien->grab().toImage();
+        tableau->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tableau));
+        auto *quitter = controle<QToolButton>("quitter");
+        quitter->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(quitter, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lien);
+        QVERIFY(lien->grab().toImage() != sansFocus);
+        QTest::keyClick(lien, Qt::Key_Return);
+        QTest::keyClick(lien, Qt::Key_Space);
+        QCOMPARE(demandes.size(), 2);
+
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(lien);
+        QCOMPARE(acces->role(), QAccessible::Link);
+        QCOMPARE(acces->text(QAccessible::Name), u"Mendeleïev"_s);
+        QVERIFY(acces->state().focusable);
+        acces->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(demandes.size(), 3);
+        for (QWidget *fenetre : QApplication::topLevelWidgets())
+            if (fenetre->inherits("Mendel"))
+                fenetre->close();
+        quitter->setFocus(Qt::TabFocusReason);
+        QCOMPARE(lien->grab().toImage(), sansFocus);
     }
 
     void everyBoxHasItsOwnPlace()
