@@ -21,13 +21,18 @@ public:
             return static_cast<const Lien *>(widget())->text();
         return QAccessibleWidget::text(quoi);
     }
-    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList actionNames() const override
+    {
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString &action) override
     {
         // Queued: the assistive tool gets its answer at once, whatever the
         // link opens.
         if (action == pressAction())
             QMetaObject::invokeMethod(static_cast<Lien *>(widget()), &Lien::suivi, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(action);
     }
 };
 

@@ -187,6 +187,9 @@ private Q_SLOTS:
         QCOMPARE(acces->role(), QAccessible::Link);
         QCOMPARE(acces->text(QAccessible::Name), u"Mendeleïev"_s);
         QVERIFY(acces->state().focusable);
+        quitter->setFocus(Qt::TabFocusReason);
+        acces->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), lien);
         acces->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(demandes.size(), 3);
         for (QWidget *fenetre : QApplication::topLevelWidgets())
