@@ -1,41 +1,23 @@
 #include "ImageCarte.h"
 
+#include "AccessiblePresse.h"
 #include "Image.h"
 #include "Images.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-// A picture the pupil clicks is a button to assistive technologies, named
-// by its accessible name, whose press is a click let go on it.
-class ImageCarteAccessible : public QAccessibleWidget
-{
-public:
-    explicit ImageCarteAccessible(ImageCarte *image)
-        : QAccessibleWidget(image, QAccessible::Button)
-    { }
-
-    QStringList actionNames() const override { return { pressAction() }; }
-    void doAction(const QString &action) override
-    {
-        // Queued: the assistive tool gets its answer at once, even when the
-        // press opens a dialog.
-        if (action == pressAction()) {
-            auto *image = static_cast<ImageCarte *>(widget());
-            QMetaObject::invokeMethod(
-                image, [image] { Q_EMIT image->relache(Qt::LeftButton, QPointF(0, 0)); }, Qt::QueuedConnection);
-        }
-    }
-};
-
+// A picture the pupil clicks is a button to assistive technologies, named by
+// its accessible name, whose press is a click let go on it.
 QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 {
-    if (classe == QLatin1StringView("ImageCarte") && objet && objet->isWidgetType())
-        return new ImageCarteAccessible(static_cast<ImageCarte *>(objet));
-    return nullptr;
+    if (classe != QLatin1StringView("ImageCarte") || !objet || !objet->isWidgetType())
+        return nullptr;
+    auto *image = static_cast<ImageCarte *>(objet);
+    return new ui::AccessiblePresse(
+        image, QAccessible::Button, [image] { Q_EMIT image->relache(Qt::LeftButton, QPointF(0, 0)); });
 }
 
 } // namespace

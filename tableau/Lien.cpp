@@ -1,6 +1,7 @@
 #include "Lien.h"
 
-#include <QAccessibleWidget>
+#include "AccessiblePresse.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -8,39 +9,12 @@
 
 namespace {
 
-class LienAccessible : public QAccessibleWidget
-{
-public:
-    explicit LienAccessible(Lien *lien)
-        : QAccessibleWidget(lien, QAccessible::Link)
-    { }
-
-    QString text(QAccessible::Text quoi) const override
-    {
-        if (quoi == QAccessible::Name)
-            return static_cast<const Lien *>(widget())->text();
-        return QAccessibleWidget::text(quoi);
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        // Queued: the assistive tool gets its answer at once, whatever the
-        // link opens.
-        if (action == pressAction())
-            QMetaObject::invokeMethod(static_cast<Lien *>(widget()), &Lien::suivi, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
 QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 {
-    if (classe == QLatin1StringView("Lien") && objet && objet->isWidgetType())
-        return new LienAccessible(static_cast<Lien *>(objet));
-    return nullptr;
+    if (classe != QLatin1StringView("Lien") || !objet || !objet->isWidgetType())
+        return nullptr;
+    auto *lien = static_cast<Lien *>(objet);
+    return new ui::AccessiblePresse(lien, QAccessible::Link, [lien] { Q_EMIT lien->suivi(); });
 }
 
 } // namespace
@@ -48,9 +22,11 @@ QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 Lien::Lien(const QString &texte, QWidget *parent)
     : QLabel(texte, parent)
 {
-    setFocusPolicy(Qt::TabFocus);
+    // Before anything that tells assistive tools about the link.
     static const bool fabriqueInstallee = (QAccessible::installFactory(fabriqueAccessible), true);
     Q_UNUSED(fabriqueInstallee);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(texte);
 }
 
 void Lien::paintEvent(QPaintEvent *event)
