@@ -63,7 +63,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -108,7 +107,6 @@ private:
     QLabel *symboleCle = nullptr;
     QLabel *numeroCle = nullptr;
     QLabel *masseCle = nullptr;
-    QLabel *lienMendeleiev = nullptr;
     QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
     QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
     ui::VueRetenue *legende = nullptr;
