@@ -1,5 +1,6 @@
 #include "Tableau.h"
 
+#include "AccesAide.h"
 #include "ActionsImage.h"
 #include "Aide.h"
 #include "Carte.h"
@@ -14,6 +15,7 @@
 #include "Impression.h"
 #include "Mendel.h"
 #include "Module1.h"
+#include "Pages.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
@@ -42,6 +44,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The mode that each box Check1..Check5 selects.
+constexpr int optionDeCase[] = { 0, modeEtatPhysique, modeMetaux, modeRayonAtomique, modeRadioactifs, modeFamilles };
 
 // The keyboard's focus frame: a ring drawn just outside the focused box, so
 // that its number, symbol and name stay clear. Hidden until a key is used.
@@ -119,6 +124,7 @@ Tableau::Tableau()
     creeOptions();
     desclass();
     legende_Paint();
+    creeAide();
 
     // The table as it prints, for reports: on a landscape A4 page at the
     // screen's resolution.
@@ -541,8 +547,6 @@ void Tableau::Check_Click(int numeroCase)
     if (verrou == 1)
         return;
     verrou = 1;
-    static constexpr int optionDeCase[]
-        = { 0, modeEtatPhysique, modeMetaux, modeRayonAtomique, modeRadioactifs, modeFamilles };
     if (Check[std::size_t(numeroCase)]->isChecked()) {
         for (int autre = 1; autre <= 5; ++autre) {
             if (autre != numeroCase)
@@ -615,15 +619,39 @@ void Tableau::Label3_Click()
     m_mendel->activateWindow();
 }
 
+void Tableau::creeAide()
+{
+    m_aide = new aide::AccesAide(this);
+    aide::rattache(this, aide::pages::principale);
+    connect(m_aide, &aide::AccesAide::carteDemandee, this, [this](int z) {
+        P_MouseMove(z);
+        P_Click(z);
+    });
+    connect(m_aide, &aide::AccesAide::modeDemande, this, [this](int option) {
+        for (int n = 1; n <= 5; ++n) {
+            if (option == modeAucun ? Check[std::size_t(n)]->isChecked() : optionDeCase[n] == option)
+                Check[std::size_t(n)]->setChecked(option != modeAucun);
+        }
+    });
+    connect(m_aide, &aide::AccesAide::grapheDemande, this, &Tableau::ouvreGraphe);
+    connect(m_aide, &aide::AccesAide::mendeleievDemande, this, &Tableau::Label3_Click);
+}
+
+// The files beside the program where they exist, the program's own pages otherwise.
 void Tableau::Command1_Click()
 {
-    aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide));
+    if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide)))
+        m_aide->montre(aide::pages::accueilAide);
 }
 
 void Tableau::Command4_Click()
 {
-    aide::activeF1Cours();
-    aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours));
+    const auto ouvreCours = [this] {
+        if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours)))
+            m_aide->montre(aide::pages::accueilCours);
+    };
+    m_aide->passeAuCours(ouvreCours);
+    ouvreCours();
 }
 
 void Tableau::Command3_Click()

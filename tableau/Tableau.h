@@ -18,6 +18,10 @@ class QToolButton;
 class Rechnom;
 struct PageTableau;
 
+namespace aide {
+class AccesAide;
+} // namespace aide
+
 namespace ui {
 class ActionsImage;
 class VueRetenue;
@@ -72,6 +76,7 @@ private:
     void creeCases();
     void creeCleEtLegende();
     void creeOptions();
+    void creeAide();
     void regleEcranLarge();
     void toucheCase(int z, Qt::Key touche);
     void focusCase(int z, bool focalise, Qt::FocusReason raison);
@@ -112,4 +117,5 @@ private:
     QMargins m_margesCentrees;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
+    aide::AccesAide *m_aide = nullptr;
 };

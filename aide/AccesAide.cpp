@@ -1,0 +1,92 @@
+#include "AccesAide.h"
+
+#include "FenetreAide.h"
+#include "Pages.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace aide {
+
+void rattache(QWidget *widget, const QString &page)
+{
+    widget->setProperty(proprietePage, page);
+}
+
+QString pageDe(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QString page = widget->property(proprietePage).toString();
+        if (!page.isEmpty())
+            return page;
+    }
+    return pages::accueilAide;
+}
+
+AccesAide::AccesAide(QWidget *fenetrePrincipale)
+    : QObject(fenetrePrincipale)
+    , m_fenetrePrincipale(fenetrePrincipale)
+{
+    // Every key of the program, modal windows included, passes here first.
+    qApp->installEventFilter(this);
+}
+
+void AccesAide::montre(const QString &page)
+{
+    if (!m_fenetre) {
+        m_fenetre = new FenetreAide(m_fenetrePrincipale);
+        rattache(m_fenetre, pages::fenetreAide);
+        m_fenetre->setZoom(m_zoom);
+        if (m_fournisseur)
+            m_fenetre->setFournisseurImage(m_fournisseur);
+        connect(m_fenetre, &FenetreAide::carteDemandee, this, &AccesAide::carteDemandee);
+        connect(m_fenetre, &FenetreAide::modeDemande, this, &AccesAide::modeDemande);
+        connect(m_fenetre, &FenetreAide::grapheDemande, this, &AccesAide::grapheDemande);
+        connect(m_fenetre, &FenetreAide::mendeleievDemande, this, &AccesAide::mendeleievDemande);
+    }
+    m_fenetre->montre(page);
+}
+
+FenetreAide *AccesAide::fenetre() const
+{
+    return m_fenetre;
+}
+
+void AccesAide::passeAuCours(std::function<void()> ouvreCours)
+{
+    m_ouvreCours = std::move(ouvreCours);
+}
+
+void AccesAide::setFournisseurImage(FournisseurImage fournisseur)
+{
+    m_fournisseur = fournisseur;
+    if (m_fenetre)
+        m_fenetre->setFournisseurImage(std::move(fournisseur));
+}
+
+void AccesAide::setZoom(qreal facteur)
+{
+    m_zoom = facteur;
+    if (m_fenetre)
+        m_fenetre->setZoom(facteur);
+}
+
+bool AccesAide::eventFilter(QObject *objet, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *touche = static_cast<QKeyEvent *>(event);
+    if (touche->key() != Qt::Key_F1 || touche->isAutoRepeat() || touche->modifiers() != Qt::NoModifier)
+        return false;
+    if (m_ouvreCours) {
+        m_ouvreCours();
+    } else {
+        // A key reaches the window system's window first, then the widget
+        // that has the focus.
+        const auto *widget = qobject_cast<QWidget *>(objet);
+        montre(pageDe(widget ? widget : QApplication::focusWidget()));
+    }
+    return true;
+}
+
+} // namespace aide

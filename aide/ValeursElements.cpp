@@ -1,0 +1,176 @@
+#include "ValeursElements.h"
+
+#include "Formats.h"
+#include "Isotopes.h"
+#include "Module1.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace aide {
+
+namespace {
+
+// The numbers as the card writes them.
+QString masse(int z)
+{
+    return ui::nombreGeneral(Module1::masse(z), ui::localeNombres());
+}
+
+std::optional<QString> temperature(float valeur)
+{
+    if (valeur == 0)
+        return std::nullopt;
+    return ui::nombreGroupe(valeur);
+}
+
+std::optional<QString> rayon(int z)
+{
+    if (Module1::rayon(z) == 0)
+        return std::nullopt;
+    return ui::nombreDecimales(Module1::rayon(z), 3, 6, ui::localeNombres());
+}
+
+QString decouverte(int z)
+{
+    const float annee = Module1::decouverte(z);
+    return annee != 0 ? ui::nombreGeneral(annee, ui::localeNombres()) : u"avant J.-C."_s;
+}
+
+QString abondance(double pourcent)
+{
+    return ui::nombreGeneral(float(pourcent), ui::localeNombres());
+}
+
+std::optional<QString> structure(int z)
+{
+    const QString couches = Module1::couches(z);
+    const QStringList electrons = Module1::structure(z).split(u' ', Qt::SkipEmptyParts);
+    if (electrons.isEmpty() || electrons.size() != couches.size())
+        return std::nullopt;
+    QString texte;
+    for (qsizetype i = 0; i < electrons.size(); ++i)
+        texte += u'(' + couches.at(i) + u")<sup>"_s + electrons.at(i) + u"</sup>"_s;
+    return texte;
+}
+
+// "<sup>35</sup>Cl (75,77 %) et <sup>37</sup>Cl (24,23 %)".
+QString isotopes(int z)
+{
+    const QList<Module1::Isotope> liste = Module1::litIsotopes(Module1::isotopes(z));
+    if (liste.isEmpty())
+        return u"aucun isotope stable"_s;
+    QStringList textes;
+    for (const Module1::Isotope &isotope : liste)
+        textes.append(u"<sup>%1</sup>%2 (%3\u00a0%)"_s.arg(isotope.nombreDeMasse)
+                          .arg(Module1::symbole(z), abondance(isotope.abondance)));
+    const QString dernier = textes.takeLast();
+    return textes.isEmpty() ? dernier : textes.join(u", "_s) + u" et "_s + dernier;
+}
+
+std::optional<QString> abondanceDe(int z, const QString &nombreDeMasse)
+{
+    for (const Module1::Isotope &isotope : Module1::litIsotopes(Module1::isotopes(z)))
+        if (QString::number(isotope.nombreDeMasse) == nombreDeMasse)
+            return abondance(isotope.abondance);
+    return std::nullopt;
+}
+
+// The molar mass of a formula without brackets, "H2O" or "NaCl", from the
+// masses of its atoms.
+std::optional<QString> masseMolaire(const QString &formule)
+{
+    static const QRegularExpression atomes(u"([A-Z][a-z]?)(\\d*)"_s);
+    double somme = 0;
+    qsizetype lu = 0;
+    for (auto trouve = atomes.globalMatch(formule); trouve.hasNext();) {
+        const QRegularExpressionMatch m = trouve.next();
+        const auto z = numeroElement(m.captured(1));
+        if (!z || m.capturedStart() != lu)
+            return std::nullopt;
+        somme += Module1::masse(*z) * (m.captured(2).isEmpty() ? 1 : m.captured(2).toInt());
+        lu = m.capturedEnd();
+    }
+    if (lu == 0 || lu != formule.size())
+        return std::nullopt;
+    return ui::nombreGeneral(float(somme), ui::localeNombres());
+}
+
+} // namespace
+
+std::optional<int> numeroElement(const QString &reference)
+{
+    bool nombre = false;
+    const int z = reference.toInt(&nombre);
+    if (nombre)
+        return z >= Module1::premierElement && z <= Module1::dernierElement ? std::optional(z) : std::nullopt;
+    for (int i = Module1::premierElement; i <= Module1::dernierElement; ++i)
+        if (!reference.isEmpty() && Module1::symbole(i) == reference)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<QString> valeurElement(const QString &champ, const QString &reference, const QString &argument)
+{
+    if (champ == u"masseMolaire"_s)
+        return argument.isEmpty() ? masseMolaire(reference) : std::nullopt;
+    const auto z = numeroElement(reference);
+    if (!z)
+        return std::nullopt;
+    if (champ == u"abondance"_s)
+        return abondanceDe(*z, argument);
+    if (!argument.isEmpty())
+        return std::nullopt;
+    if (champ == u"nom"_s)
+        return Module1::nom(*z);
+    if (champ == u"Nom"_s) {
+        const QString nom = Module1::nom(*z);
+        return nom.first(1).toUpper() + nom.sliced(1);
+    }
+    if (champ == u"symbole"_s)
+        return Module1::symbole(*z);
+    if (champ == u"z"_s)
+        return QString::number(*z);
+    if (champ == u"masse"_s)
+        return masse(*z);
+    if (champ == u"tfus"_s)
+        return temperature(Module1::tfus(*z));
+    if (champ == u"tebul"_s)
+        return temperature(Module1::tebul(*z));
+    if (champ == u"rayon"_s)
+        return rayon(*z);
+    if (champ == u"decouverte"_s)
+        return decouverte(*z);
+    if (champ == u"etat"_s)
+        return Module1::etat(*z);
+    if (champ == u"structure"_s)
+        return structure(*z);
+    if (champ == u"isotopes"_s)
+        return isotopes(*z);
+    return std::nullopt;
+}
+
+QString remplitValeurs(const QString &texte, QStringList *erreurs)
+{
+    static const QRegularExpression marque(u"\\{\\{(\\w+):([^:}]*)(?::([^}]*))?\\}\\}"_s);
+    QString resultat;
+    qsizetype depuis = 0;
+    for (auto trouve = marque.globalMatch(texte); trouve.hasNext();) {
+        const QRegularExpressionMatch m = trouve.next();
+        resultat += QStringView(texte).sliced(depuis, m.capturedStart() - depuis);
+        if (const auto valeur = valeurElement(m.captured(1), m.captured(2), m.captured(3))) {
+            resultat += *valeur;
+        } else {
+            resultat += u'[' + m.captured(0).mid(2, m.capturedLength() - 4) + u']';
+            if (erreurs)
+                erreurs->append(m.captured(0));
+        }
+        depuis = m.capturedEnd();
+    }
+    resultat += QStringView(texte).sliced(depuis);
+    return resultat;
+}
+
+} // namespace aide
