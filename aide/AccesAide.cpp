@@ -2,11 +2,19 @@
 
 #include "FenetreAide.h"
 #include "Pages.h"
+#include "Placement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace aide {
+
+namespace {
+
+constexpr qreal partEcranMaximale = 0.9;
+
+} // namespace
 
 void rattache(QWidget *widget, const QString &page)
 {
@@ -36,6 +44,10 @@ void AccesAide::montre(const QString &page)
     if (!m_fenetre) {
         m_fenetre = new FenetreAide(m_fenetrePrincipale);
         rattache(m_fenetre, pages::fenetreAide);
+        // In the middle of the screen, whole on a small one.
+        const QRect ecran = m_fenetrePrincipale->screen()->availableGeometry();
+        const QSize taille = m_fenetre->size().boundedTo(ecran.size() * partEcranMaximale);
+        m_fenetre->setGeometry(ui::cadreCentre(ecran, taille, {}));
         m_fenetre->setZoom(m_zoom);
         if (m_fournisseur)
             m_fenetre->setFournisseurImage(m_fournisseur);

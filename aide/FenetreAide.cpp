@@ -32,8 +32,8 @@ namespace aide {
 namespace {
 
 constexpr qreal pointsTexte = 11; // the pages' text at zoom 1
-constexpr QSize tailleInitiale { 900, 640 };
-constexpr int largeurSommaire = 240;
+constexpr QSize tailleInitiale { 960, 680 };
+constexpr int largeurSommaire = 290;
 constexpr int roleNomDePage = Qt::UserRole;
 
 } // namespace
@@ -74,6 +74,9 @@ FenetreAide::FenetreAide(QWidget *parent, const QString &dossier)
     // Links are followed here, so that those that act on the program never
     // reach the desktop and nothing is fetched from the network.
     m_page->setOpenLinks(false);
+    // One style for every page, the one beside them.
+    if (QFile style(m_dossier + u"/style.css"_s); style.open(QIODevice::ReadOnly))
+        m_page->document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
     connect(m_page, &QTextBrowser::anchorClicked, this, &FenetreAide::suitLien);
     connect(m_page, &QTextBrowser::sourceChanged, this, &FenetreAide::pageChangee);
 

@@ -1,6 +1,8 @@
 #include "AccesAide.h"
+#include "Desclass.h"
 #include "FenetreAide.h"
 #include "Liens.h"
+#include "Mendel.h"
 #include "Module1.h"
 #include "Pages.h"
 #include "Tableau.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -86,6 +89,15 @@ void cliqueLien(QTextBrowser *page, const QString &texte)
     milieu.setPosition((trouve.selectionStart() + trouve.selectionEnd()) / 2);
     const QPoint point = page->cursorRect(milieu).center();
     QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Runs `reponse` on the next modal window that opens.
+void repondAuProchainModal(std::function<void(QWidget *)> reponse)
+{
+    QTimer::singleShot(0, [reponse] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            reponse(modal);
+    });
 }
 
 } // namespace
@@ -476,6 +488,41 @@ private Q_SLOTS:
         QCOMPARE(acces.fenetre()->page(), aide::pages::recherche);
         QTest::keyClick(acces.fenetre()->findChild<QTextBrowser *>(), Qt::Key_F1);
         QCOMPARE(acces.fenetre()->page(), aide::pages::fenetreAide);
+    }
+
+    void theMainWindowDoesWhatTheLinksSay()
+    {
+        Tableau tableau;
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        QTest::keyClick(&tableau, Qt::Key_F1);
+        aide::FenetreAide *fenetre = tableau.findChild<aide::FenetreAide *>();
+        QVERIFY(fenetre);
+
+        fenetre->suitLien(QUrl(u"classification:mode/familles"_s));
+        QCOMPARE(tableau.mode(), int(modeFamilles));
+        QVERIFY(tableau.findChild<QToolButton *>(u"Check5"_s)->isChecked());
+        fenetre->suitLien(QUrl(u"classification:mode/aucun"_s));
+        QCOMPARE(tableau.mode(), int(modeAucun));
+        QVERIFY(!tableau.findChild<QToolButton *>(u"Check5"_s)->isChecked());
+
+        QString ouverte;
+        auto ferme = [&ouverte](QWidget *modal) {
+            ouverte = QLatin1StringView(modal->metaObject()->className());
+            modal->close();
+        };
+        repondAuProchainModal(ferme);
+        fenetre->suitLien(QUrl(u"classification:carte/Cl"_s));
+        QCOMPARE(ouverte, u"Carte"_s);
+        QCOMPARE(Module1::numero, qint16(17));
+        repondAuProchainModal(ferme);
+        fenetre->suitLien(QUrl(u"classification:graphe/rayon"_s));
+        QCOMPARE(ouverte, u"Graphe"_s);
+        QCOMPARE(Module1::choixgraphe, qint16(2));
+
+        fenetre->suitLien(QUrl(u"classification:mendeleiev"_s));
+        QVERIFY(tableau.findChild<Mendel *>());
+        QVERIFY(tableau.findChild<Mendel *>()->isVisible());
     }
 
     void theMainWindowOpensHelpAndCourse_data()

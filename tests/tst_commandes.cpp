@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(aide::chemin(dossier, aide::fichierAide), chemin);
     }
 
-    void missingHelpFilesChangeNothing()
+    void missingHelpFilesReachNoDesktopHandler()
     {
         Tableau tableau;
         tableau.show();
@@ -103,12 +103,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         bureau.ouverts.clear();
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
-        QCOMPARE(bureau.ouverts, QStringList{crees.at(0)});
+        QCOMPARE(bureau.ouverts, QStringList { crees.at(0) });
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
         QCOMPARE(bureau.ouverts.last(), crees.at(1));
         bureau.ouverts.clear();
         QTest::keyClick(&tableau, Qt::Key_F1);
-        QCOMPARE(bureau.ouverts, QStringList{crees.at(1)});
+        QCOMPARE(bureau.ouverts, QStringList { crees.at(1) });
     }
 
     void theGraphMenuOpensAFreshGraphForEachChoice()
@@ -127,7 +127,7 @@ private Q_SLOTS:
         menu->hide();
 
         QList<QWidget *> graphes;
-        for (int i : {2, 1}) {
+        for (int i : { 2, 1 }) {
             repondAuProchainModal([&graphes](QWidget *modal) {
                 graphes.append(modal);
                 QVERIFY(qobject_cast<Graphe *>(modal));
@@ -168,9 +168,8 @@ private Q_SLOTS:
         QVERIFY(!tableau.close());
         QVERIFY(tableau.isVisible());
 
-        repondAuProchainModal([](QWidget *modal) {
-            qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
-        });
+        repondAuProchainModal(
+            [](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click(); });
         QVERIFY(tableau.close());
         QVERIFY(!tableau.isVisible());
     }
