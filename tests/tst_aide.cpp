@@ -5,6 +5,7 @@
 #include "Mendel.h"
 #include "Module1.h"
 #include "Pages.h"
+#include "ProchainModal.h"
 #include "Tableau.h"
 #include "ValeursElements.h"
 
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -89,15 +89,6 @@ void cliqueLien(QTextBrowser *page, const QString &texte)
     milieu.setPosition((trouve.selectionStart() + trouve.selectionEnd()) / 2);
     const QPoint point = page->cursorRect(milieu).center();
     QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, point);
-}
-
-// Runs `reponse` on the next modal window that opens.
-void repondAuProchainModal(std::function<void(QWidget *)> reponse)
-{
-    QTimer::singleShot(0, [reponse] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            reponse(modal);
-    });
 }
 
 } // namespace

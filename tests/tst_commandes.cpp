@@ -1,6 +1,7 @@
 #include "Aide.h"
 #include "Graphe.h"
 #include "Module1.h"
+#include "ProchainModal.h"
 #include "Tableau.h"
 
 #include <QAction>
@@ -12,11 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,19 +29,6 @@ public:
 public Q_SLOTS:
     void ouvre(const QUrl &url) { ouverts.append(url.toLocalFile()); }
 };
-
-namespace {
-
-// Runs `reponse` on the next modal window that opens.
-void repondAuProchainModal(std::function<void(QWidget *)> reponse)
-{
-    QTimer::singleShot(0, [reponse] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            reponse(modal);
-    });
-}
-
-} // namespace
 
 class TestCommandes : public QObject
 {
