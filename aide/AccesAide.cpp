@@ -23,7 +23,8 @@ void rattache(QWidget *widget, const QString &page)
 
 QString pageDe(const QWidget *widget)
 {
-    for (; widget; widget = widget->parentWidget()) {
+    // A window's page stops at its edge: a card is not its main window.
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         const QString page = widget->property(proprietePage).toString();
         if (!page.isEmpty())
             return page;
@@ -55,6 +56,14 @@ void AccesAide::montre(const QString &page)
         connect(m_fenetre, &FenetreAide::modeDemande, this, &AccesAide::modeDemande);
         connect(m_fenetre, &FenetreAide::grapheDemande, this, &AccesAide::grapheDemande);
         connect(m_fenetre, &FenetreAide::mendeleievDemande, this, &AccesAide::mendeleievDemande);
+    }
+    // Over a modal window (a card, a graph, the search), the help could take
+    // no input: it comes back modal itself, on top, for as long as it is open.
+    const QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modalite = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (modal != m_fenetre && (modal || m_fenetre->windowModality() != modalite)) {
+        m_fenetre->hide();
+        m_fenetre->setWindowModality(modalite);
     }
     m_fenetre->montre(page);
 }

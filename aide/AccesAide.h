@@ -17,8 +17,8 @@ inline constexpr char proprietePage[] = "pageAide";
 
 // Gives the widget (and what it holds) its page of help.
 void rattache(QWidget *widget, const QString &page);
-// The page of the widget or of the nearest widget around it that has one; the
-// start of the help otherwise.
+// The page of the widget or of the nearest widget around it, in its window,
+// that has one; the start of the help otherwise.
 QString pageDe(const QWidget *widget);
 
 // The program's way into the help and the course: one help window, made when

@@ -481,6 +481,7 @@ void Tableau::P_Click(int index)
         return;
     Module1::numero = qint16(index);
     Carte carte(*this, this);
+    aide::rattache(&carte, aide::pages::carte);
     carte.exec();
 }
 
@@ -594,6 +595,7 @@ void Tableau::contextMenuEvent(QContextMenuEvent *event)
 void Tableau::listenom_Click()
 {
     Rechnom recherche(this);
+    aide::rattache(&recherche, aide::pages::recherche);
     m_rechnom = &recherche;
     connect(&recherche, &Rechnom::elementChoisi, this, [this](int z) {
         P_MouseMove(z);
@@ -613,6 +615,7 @@ void Tableau::Label3_Click()
     if (!m_mendel) {
         m_mendel = new Mendel(this);
         m_mendel->setAttribute(Qt::WA_DeleteOnClose);
+        aide::rattache(m_mendel, aide::pages::mendeleiev);
     }
     m_mendel->show();
     m_mendel->raise();
@@ -663,6 +666,7 @@ void Tableau::ouvreGraphe(int choix)
 {
     Module1::choixgraphe = qint16(choix);
     Graphe graphe(this);
+    aide::rattache(&graphe, aide::pages::graphe);
     graphe.exec();
 }
 

@@ -516,6 +516,34 @@ private Q_SLOTS:
         QVERIFY(tableau.findChild<Mendel *>()->isVisible());
     }
 
+    void f1OverAModalWindowOpensItsPageAndTheHelpTakesInput()
+    {
+        Tableau tableau;
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        QString page;
+        bool modale = false;
+        repondAuProchainModal([&](QWidget *carte) {
+            QTest::keyClick(carte, Qt::Key_F1);
+            auto *fenetre = tableau.findChild<aide::FenetreAide *>();
+            page = fenetre->page();
+            modale = QApplication::activeModalWidget() == fenetre;
+            fenetre->close();
+            carte->close();
+        });
+        tableau.P_Click(26);
+        QCOMPARE(page, aide::pages::carte);
+        QVERIFY(modale);
+
+        // Opened from the table again, it blocks nothing.
+        QTest::keyClick(&tableau, Qt::Key_F1);
+        auto *fenetre = tableau.findChild<aide::FenetreAide *>();
+        QCOMPARE(fenetre->page(), aide::pages::principale);
+        QVERIFY(fenetre->isVisible());
+        QCOMPARE(fenetre->windowModality(), Qt::NonModal);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void theMainWindowOpensHelpAndCourse_data()
     {
         QTest::addColumn<QString>("comment");
