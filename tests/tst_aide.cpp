@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -416,6 +418,35 @@ private Q_SLOTS:
         QVERIFY(lu.contains(u"75,77"_s));
 
         QVERIFY(!fenetre.imprimeEnPdf(dossier.filePath(u"pas/de/dossier.pdf"_s)));
+    }
+
+    void aPdfThatCannotBeWrittenIsToldInFrench()
+    {
+        aide::FenetreAide fenetre;
+        fenetre.montre(u"cours-atome"_s);
+        QString message;
+        repondAuProchainModal([&message](QWidget *modal) {
+            auto *choix = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(choix);
+            repondAuProchainModal([&message](QWidget *boite) {
+                message = qobject_cast<QMessageBox *>(boite)->text();
+                boite->close();
+            });
+            choix->selectFile(u"/proc/cours.pdf"_s);
+            static_cast<QDialog *>(choix)->accept();
+        });
+        fenetre.findChild<QAction *>(u"pdf"_s)->trigger();
+        QCOMPARE(
+            message, u"Le fichier « cours.pdf » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom."_s);
+    }
+
+    void theZoomScalesTheText()
+    {
+        aide::FenetreAide fenetre;
+        const int taille = navigateur(fenetre)->font().pixelSize();
+        fenetre.setZoom(2);
+        // Whole pixels of a size in points: within one of twice the size.
+        QVERIFY(qAbs(navigateur(fenetre)->font().pixelSize() - 2 * taille) <= 1);
     }
 
     void aMissingOrDamagedPageOrPictureIsToldInFrench()
