@@ -109,7 +109,7 @@ FenetreAide::FenetreAide(QWidget *parent, const QString &dossier)
         m_texteCherche->selectAll();
     });
     connect(imprimer, &QAction::triggered, this, &FenetreAide::imprime);
-    connect(pdf, &QAction::triggered, this, &FenetreAide::enregistrePdf);
+    connect(pdf, &QAction::triggered, this, &FenetreAide::choisitPdf);
 
     creeSommaire();
     creeBarreRecherche();
@@ -337,32 +337,36 @@ void FenetreAide::imprime()
         m_page->document()->print(&imprimante);
 }
 
-bool FenetreAide::imprimeEnPdf(const QString &fichier)
+bool FenetreAide::enregistreEnPdf(const QString &fichier)
 {
     // The printer says nothing when it cannot write the file: try it first.
     QFile essai(fichier);
-    if (!essai.open(QIODevice::WriteOnly))
-        return false;
-    essai.close();
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(fichier);
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setDocName(m_page->documentTitle());
-    m_page->document()->print(&imprimante);
-    return QFileInfo(fichier).size() > 0;
+    bool ecrit = essai.open(QIODevice::WriteOnly);
+    if (ecrit) {
+        essai.close();
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(fichier);
+        imprimante.setPageSize(QPageSize(QPageSize::A4));
+        imprimante.setDocName(m_page->documentTitle());
+        m_page->document()->print(&imprimante);
+        ecrit = QFileInfo(fichier).size() > 0;
+    }
+    if (!ecrit) {
+        QMessageBox::warning(this, tr("Enregistrer en PDF"),
+            tr("Le fichier « %1 » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom.")
+                .arg(QFileInfo(fichier).fileName()));
+    }
+    return ecrit;
 }
 
-void FenetreAide::enregistrePdf()
+void FenetreAide::choisitPdf()
 {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString fichier = QFileDialog::getSaveFileName(
         this, tr("Enregistrer la page en PDF"), dossier + u'/' + page() + u".pdf"_s, tr("Documents PDF (*.pdf)"));
-    if (fichier.isEmpty() || imprimeEnPdf(fichier))
-        return;
-    QMessageBox::warning(this, tr("Enregistrer en PDF"),
-        tr("Le fichier « %1 » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom.")
-            .arg(QFileInfo(fichier).fileName()));
+    if (!fichier.isEmpty())
+        enregistreEnPdf(fichier);
 }
 
 } // namespace aide

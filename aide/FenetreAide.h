@@ -42,8 +42,9 @@ public:
     // The program's zoom: 1 is the usual size.
     void setZoom(qreal facteur);
 
-    // Prints the page shown into a PDF file; false when the file cannot be written.
-    bool imprimeEnPdf(const QString &fichier);
+    // Prints the page shown into a PDF file; when the file cannot be
+    // written, tells the pupil so and returns false.
+    bool enregistreEnPdf(const QString &fichier);
 
     // What a link asks for, as a click on it does: another page, an answer
     // shown or hidden, or an action on the program.
@@ -66,7 +67,7 @@ private:
     void pageChangee(const QUrl &adresse);
     void cherche(bool versLeHaut);
     void imprime();
-    void enregistrePdf();
+    void choisitPdf();
 
     QString m_dossier;
     NavigateurAide *m_page = nullptr;

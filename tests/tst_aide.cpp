@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -403,13 +402,13 @@ private Q_SLOTS:
         QVERIFY(!barre->isVisible());
     }
 
-    void aChapterPrintedToPdfHoldsItsText()
+    void aChapterSavedAsPdfHoldsItsTextOrAFailureIsToldInFrench()
     {
         aide::FenetreAide fenetre;
         fenetre.montre(u"cours-isotopes"_s);
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(u"isotopes.pdf"_s);
-        QVERIFY(fenetre.imprimeEnPdf(fichier));
+        QVERIFY(fenetre.enregistreEnPdf(fichier));
         QProcess texte;
         texte.start(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, fichier, u"-"_s });
         QVERIFY(texte.waitForFinished());
@@ -417,25 +416,12 @@ private Q_SLOTS:
         QVERIFY2(lu.contains(u"3. Les isotopes et leur abondance"_s), qPrintable(lu.left(200)));
         QVERIFY(lu.contains(u"75,77"_s));
 
-        QVERIFY(!fenetre.imprimeEnPdf(dossier.filePath(u"pas/de/dossier.pdf"_s)));
-    }
-
-    void aPdfThatCannotBeWrittenIsToldInFrench()
-    {
-        aide::FenetreAide fenetre;
-        fenetre.montre(u"cours-atome"_s);
         QString message;
-        repondAuProchainModal([&message](QWidget *modal) {
-            auto *choix = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(choix);
-            repondAuProchainModal([&message](QWidget *boite) {
-                message = qobject_cast<QMessageBox *>(boite)->text();
-                boite->close();
-            });
-            choix->selectFile(u"/proc/cours.pdf"_s);
-            static_cast<QDialog *>(choix)->accept();
+        repondAuProchain<QMessageBox>([&message](QMessageBox *boite) {
+            message = boite->text();
+            boite->close();
         });
-        fenetre.findChild<QAction *>(u"pdf"_s)->trigger();
+        QVERIFY(!fenetre.enregistreEnPdf(dossier.filePath(u"pas/de/cours.pdf"_s)));
         QCOMPARE(
             message, u"Le fichier « cours.pdf » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom."_s);
     }
