@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -135,6 +136,16 @@ FenetreAide::FenetreAide(QWidget *parent, const QString &dossier)
 }
 
 FenetreAide::~FenetreAide() = default;
+
+// Escape closes the help as it closes a card; the find bar takes it first
+// while it is open.
+void FenetreAide::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
 
 void FenetreAide::creeSommaire()
 {

@@ -56,6 +56,9 @@ Q_SIGNALS:
     void grapheDemande(int choix); // choixgraphe 1..4
     void mendeleievDemande();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     friend class NavigateurAide;
     QVariant chargePage(const QUrl &adresse) const;

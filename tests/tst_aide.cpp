@@ -371,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(sommaire->currentItem()->text(0), u"4. La masse molaire"_s);
     }
 
-    void findInPage()
+    void findInPageAndEscape()
     {
         aide::FenetreAide fenetre;
         fenetre.montre(u"cours-isotopes"_s);
@@ -400,6 +400,9 @@ private Q_SLOTS:
         QVERIFY(introuvable->isVisible());
         QTest::keyClick(texte, Qt::Key_Escape);
         QVERIFY(!barre->isVisible());
+        QVERIFY(fenetre.isVisible());
+        QTest::keyClick(navigateur(fenetre), Qt::Key_Escape);
+        QVERIFY(!fenetre.isVisible());
     }
 
     void aChapterSavedAsPdfHoldsItsTextOrAFailureIsToldInFrench()
