@@ -50,10 +50,11 @@ std::optional<QString> structure(int z)
     const QStringList electrons = Module1::structure(z).split(u' ', Qt::SkipEmptyParts);
     if (electrons.isEmpty() || electrons.size() != couches.size())
         return std::nullopt;
-    QString texte;
+    // As the card writes it: K<sup>2</sup> L<sup>8</sup> M<sup>1</sup>.
+    QStringList texte;
     for (qsizetype i = 0; i < electrons.size(); ++i)
-        texte += u'(' + couches.at(i) + u")<sup>"_s + electrons.at(i) + u"</sup>"_s;
-    return texte;
+        texte.append(couches.at(i) + u"<sup>"_s + electrons.at(i) + u"</sup>"_s);
+    return texte.join(u' ');
 }
 
 // "<sup>35</sup>Cl (75,77 %) et <sup>37</sup>Cl (24,23 %)".

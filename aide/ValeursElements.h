@@ -16,7 +16,7 @@
 //   {{rayon:Na}}                atomic radius (nm)
 //   {{decouverte:Na}}           year of discovery
 //   {{etat:Na}}                 physical state
-//   {{structure:Na}}            electrons per shell: (K)2(L)8(M)1
+//   {{structure:Na}}            electrons per shell, as on the card: K2 L8 M1
 //   {{isotopes:Cl}}             the natural isotopes and their abundances
 //   {{abondance:Cl:35}}         the abundance of one isotope (%)
 //   {{masseMolaire:H2O}}        the molar mass of a formula (g/mol)

@@ -229,7 +229,7 @@ private Q_SLOTS:
                                   << u"<sup>35</sup>Cl (75,77\u00a0%) et <sup>37</sup>Cl (24,23\u00a0%)"_s << 0;
         QTest::newRow("no stable isotope") << u"{{isotopes:Tc}}"_s << u"aucun isotope stable"_s << 0;
         QTest::newRow("one abundance") << u"{{abondance:Cl:37}}"_s << u"24,23"_s << 0;
-        QTest::newRow("shells") << u"{{structure:Na}}"_s << u"(K)<sup>2</sup>(L)<sup>8</sup>(M)<sup>1</sup>"_s << 0;
+        QTest::newRow("shells") << u"{{structure:Na}}"_s << u"K<sup>2</sup> L<sup>8</sup> M<sup>1</sup>"_s << 0;
         QTest::newRow("formula") << u"{{masseMolaire:H2O}}"_s << u"18"_s << 0;
         QTest::newRow("formula with a decimal") << u"{{masseMolaire:NaCl}}"_s << u"58,5"_s << 0;
         QTest::newRow("two in a row") << u"{{symbole:26}}{{z:Fe}}"_s << u"Fe26"_s << 0;
