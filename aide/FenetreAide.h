@@ -52,7 +52,7 @@ public:
 
 Q_SIGNALS:
     void carteDemandee(int z);
-    void modeDemande(int mode); // the index of the table's option Op(1..6), see Liens.h
+    void modeDemande(int mode); // a ui::Mode
     void grapheDemande(int choix); // choixgraphe 1..4
     void mendeleievDemande();
 

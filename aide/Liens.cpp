@@ -34,12 +34,12 @@ std::pair<QString, QString> coupe(const QUrl &lien)
 std::optional<int> modeNomme(const QString &nom)
 {
     static constexpr std::pair<QStringView, int> noms[] = {
-        { u"aucun", modes::aucun },
-        { u"metaux", modes::metaux },
-        { u"etat", modes::etat },
-        { u"radioactifs", modes::radioactifs },
-        { u"familles", modes::familles },
-        { u"rayon", modes::rayon },
+        { u"aucun", ui::modeAucun },
+        { u"metaux", ui::modeMetaux },
+        { u"etat", ui::modeEtatPhysique },
+        { u"radioactifs", ui::modeRadioactifs },
+        { u"familles", ui::modeFamilles },
+        { u"rayon", ui::modeRayonAtomique },
     };
     return cherche(noms, nom);
 }
@@ -98,7 +98,7 @@ std::optional<ImageDemandee> litImage(const QUrl &lien)
         return ImageDemandee { ImageDemandee::Genre::legende, 0, *mode };
     if (genre == u"graphe"_s) {
         if (const auto choix = grapheNomme(objet))
-            return ImageDemandee { ImageDemandee::Genre::graphe, 0, modes::aucun, *choix };
+            return ImageDemandee { ImageDemandee::Genre::graphe, 0, ui::modeAucun, *choix };
         return std::nullopt;
     }
     const auto z = numeroElement(objet);

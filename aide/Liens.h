@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Schemas.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,20 +26,10 @@ namespace aide {
 inline const QString schemaAction = QStringLiteral("classification");
 inline const QString schemaImage = QStringLiteral("image");
 
-// Colour modes by the index of the table's option Op(1..6).
-namespace modes {
-inline constexpr int aucun = 1;
-inline constexpr int metaux = 2;
-inline constexpr int etat = 3;
-inline constexpr int radioactifs = 4;
-inline constexpr int familles = 5;
-inline constexpr int rayon = 6;
-} // namespace modes
-
 struct Action {
     enum class Genre { carte, mode, graphe, mendeleiev };
     Genre genre;
-    int valeur = 0; // Z, mode (Op index) or graph (choixgraphe 1..4); 0 for the Mendeleev page
+    int valeur = 0; // Z, mode (ui::Mode) or graph (choixgraphe 1..4); 0 for the Mendeleev page
     bool operator==(const Action &) const = default;
 };
 
@@ -45,7 +37,7 @@ struct ImageDemandee {
     enum class Genre { cle, caseElement, legende, carte, graphe };
     Genre genre;
     int z = 0; // for a box and a card
-    int mode = modes::aucun; // for a box and a legend
+    int mode = ui::modeAucun; // for a box and a legend
     int graphe = 0; // choixgraphe 1..4
     bool operator==(const ImageDemandee &) const = default;
 };

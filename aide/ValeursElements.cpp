@@ -1,8 +1,8 @@
 #include "ValeursElements.h"
 
+#include "Elements.h"
 #include "Formats.h"
 #include "Isotopes.h"
-#include "Module1.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -13,10 +13,15 @@ namespace aide {
 
 namespace {
 
+const Element &element(int z)
+{
+    return Elements::table()[z];
+}
+
 // The numbers as the card writes them.
 QString masse(int z)
 {
-    return ui::nombreGeneral(Module1::masse(z), ui::localeNombres());
+    return ui::nombreGeneral(element(z).masse, ui::localeNombres());
 }
 
 std::optional<QString> temperature(float valeur)
@@ -28,14 +33,14 @@ std::optional<QString> temperature(float valeur)
 
 std::optional<QString> rayon(int z)
 {
-    if (Module1::rayon(z) == 0)
+    if (element(z).rayon == 0)
         return std::nullopt;
-    return ui::nombreDecimales(Module1::rayon(z), 3, 6, ui::localeNombres());
+    return ui::nombreDecimales(element(z).rayon, 3, 6, ui::localeNombres());
 }
 
 QString decouverte(int z)
 {
-    const float annee = Module1::decouverte(z);
+    const float annee = element(z).decouverte;
     return annee != 0 ? ui::nombreGeneral(annee, ui::localeNombres()) : u"avant J.-C."_s;
 }
 
@@ -46,8 +51,8 @@ QString abondance(double pourcent)
 
 std::optional<QString> structure(int z)
 {
-    const QString couches = Module1::couches(z);
-    const QStringList electrons = Module1::structure(z).split(u' ', Qt::SkipEmptyParts);
+    const QString couches = element(z).couches;
+    const QStringList electrons = element(z).structure.split(u' ', Qt::SkipEmptyParts);
     if (electrons.isEmpty() || electrons.size() != couches.size())
         return std::nullopt;
     // As the card writes it: K<sup>2</sup> L<sup>8</sup> M<sup>1</sup>.
@@ -60,20 +65,20 @@ std::optional<QString> structure(int z)
 // "<sup>35</sup>Cl (75,77 %) et <sup>37</sup>Cl (24,23 %)".
 QString isotopes(int z)
 {
-    const QList<Module1::Isotope> liste = Module1::litIsotopes(Module1::isotopes(z));
+    const QList<Module1::Isotope> liste = Module1::litIsotopes(element(z).isotopes);
     if (liste.isEmpty())
         return u"aucun isotope stable"_s;
     QStringList textes;
     for (const Module1::Isotope &isotope : liste)
         textes.append(u"<sup>%1</sup>%2 (%3\u00a0%)"_s.arg(isotope.nombreDeMasse)
-                          .arg(Module1::symbole(z), abondance(isotope.abondance)));
+                          .arg(element(z).symbole, abondance(isotope.abondance)));
     const QString dernier = textes.takeLast();
     return textes.isEmpty() ? dernier : textes.join(u", "_s) + u" et "_s + dernier;
 }
 
 std::optional<QString> abondanceDe(int z, const QString &nombreDeMasse)
 {
-    for (const Module1::Isotope &isotope : Module1::litIsotopes(Module1::isotopes(z)))
+    for (const Module1::Isotope &isotope : Module1::litIsotopes(element(z).isotopes))
         if (QString::number(isotope.nombreDeMasse) == nombreDeMasse)
             return abondance(isotope.abondance);
     return std::nullopt;
@@ -91,7 +96,7 @@ std::optional<QString> masseMolaire(const QString &formule)
         const auto z = numeroElement(m.captured(1));
         if (!z || m.capturedStart() != lu)
             return std::nullopt;
-        somme += Module1::masse(*z) * (m.captured(2).isEmpty() ? 1 : m.captured(2).toInt());
+        somme += element(*z).masse * (m.captured(2).isEmpty() ? 1 : m.captured(2).toInt());
         lu = m.capturedEnd();
     }
     if (lu == 0 || lu != formule.size())
@@ -106,9 +111,9 @@ std::optional<int> numeroElement(const QString &reference)
     bool nombre = false;
     const int z = reference.toInt(&nombre);
     if (nombre)
-        return z >= Module1::premierElement && z <= Module1::dernierElement ? std::optional(z) : std::nullopt;
-    for (int i = Module1::premierElement; i <= Module1::dernierElement; ++i)
-        if (!reference.isEmpty() && Module1::symbole(i) == reference)
+        return z >= forme::premierElement && z <= forme::dernierElement ? std::optional(z) : std::nullopt;
+    for (int i = forme::premierElement; i <= forme::dernierElement; ++i)
+        if (!reference.isEmpty() && element(i).symbole == reference)
             return i;
     return std::nullopt;
 }
@@ -125,27 +130,27 @@ std::optional<QString> valeurElement(const QString &champ, const QString &refere
     if (!argument.isEmpty())
         return std::nullopt;
     if (champ == u"nom"_s)
-        return Module1::nom(*z);
+        return element(*z).nom;
     if (champ == u"Nom"_s) {
-        const QString nom = Module1::nom(*z);
+        const QString nom = element(*z).nom;
         return nom.first(1).toUpper() + nom.sliced(1);
     }
     if (champ == u"symbole"_s)
-        return Module1::symbole(*z);
+        return element(*z).symbole;
     if (champ == u"z"_s)
         return QString::number(*z);
     if (champ == u"masse"_s)
         return masse(*z);
     if (champ == u"tfus"_s)
-        return temperature(Module1::tfus(*z));
+        return temperature(element(*z).tfus);
     if (champ == u"tebul"_s)
-        return temperature(Module1::tebul(*z));
+        return temperature(element(*z).tebul);
     if (champ == u"rayon"_s)
         return rayon(*z);
     if (champ == u"decouverte"_s)
         return decouverte(*z);
     if (champ == u"etat"_s)
-        return Module1::etat(*z);
+        return element(*z).etat;
     if (champ == u"structure"_s)
         return structure(*z);
     if (champ == u"isotopes"_s)

@@ -15,7 +15,7 @@ void remplitdescription()
         u"Gaz rare, incolore et inodore, l'hélium est le plus léger des gaz après l'hydrogène. "
         u"Il a été découvert en 1868 dans le spectre solaire. "
         u"On l'utilise pour gonfler les ballons et, à l'état liquide, pour refroidir des aimants puissants. "_s;
-    description[3] = u"Métal alcalin blanc de densité 0,55. C'est le moins dense de tous les métaux. "
+    description[3] = u"Métal alcalin blanc de densité 0,53. C'est le moins dense de tous les métaux. "
         u"On l'emploie dans les piles et les accumulateurs des véhicules électriques. "_s;
     description[3] += u" Avec l'aluminium et le magnésium, on obtient des alliages légers. "
         u"Les sels sont utilisés en psychiatrie comme régulateurs de l'humeur. "_s;
@@ -53,7 +53,7 @@ void remplitdescription()
     description[14] = u"Non métallique. "
         u"Le silicium est, après l'oxygène, l'élément le plus répandu de la croûte terrestre. "
         u"Il sert à fabriquer les puces des ordinateurs. "_s;
-    description[15] = u"L'élément chimique phosphore possède de nombreux points commun avec l'élément chimique azote. "
+    description[15] = u"L'élément chimique phosphore possède de nombreux points communs avec l'élément chimique azote. "
         u"Il existe sous plusieurs formes : le phosphore blanc, toxique, qui s'enflamme "
         u"spontanément dans l'air et luit dans l'obscurité, et le phosphore rouge, plus stable, "
         u"utilisé pour les allumettes. "
@@ -77,7 +77,7 @@ void remplitdescription()
         u"Léger et très résistant à la corrosion, le titane est utilisé dans l'aéronautique et pour "
         u"les prothèses de hanche. "
         u"Son oxyde est un pigment blanc opaque. "_s;
-    description[23] = u"Métal blanc de densité 5,7. "_s;
+    description[23] = u"Métal blanc de densité 6,1. "_s;
     description[24] = u"Métal blanc, dur et inoxydable. "
         u"Le chrome protège l'acier de la rouille et sert au chromage d'objets. "_s;
     description[25] = u"Métal grisâtre, très dur et très cassant, de densité 7,2. "
@@ -85,7 +85,7 @@ void remplitdescription()
     description[26] = u"Métal résistant et malléable, de densité 7,87. Le fer est le métal le plus utilisé. "
         u"Allié au carbone, il donne l'acier et la fonte. "
         u"Au contact de l'eau et de l'air, il rouille. "_s;
-    description[27] = u"Métal blanc rougeâtre, dur et cassant, de densité 8,8. Le cobalt est magnétique. "
+    description[27] = u"Métal blanc bleuâtre, dur et cassant, de densité 8,9. Le cobalt est magnétique. "
         u"Il entre dans la composition d'alliages très durs et des batteries. "
         u"Ses composés donnent aux verres et aux céramiques une belle teinte bleue. "
         u"On le trouve aussi dans la vitamine B12. "_s;
@@ -106,13 +106,13 @@ void remplitdescription()
         u"Il est extrait de l'eau de la mer Morte. "_s;
     description[36] = u"Non métallique. Le krypton est un gaz rare, très peu abondant, utilisé dans des lampes. "_s;
     description[37] = u"Métal alcalin de densité 1,52. "_s;
-    description[38] = u"Métal alcalino-terreux jaune. "
+    description[38] = u"Métal alcalino-terreux blanc. "
         u"Ses sels colorent en rouge vif les feux d'artifice et certaines fusées de détresse. "_s;
     description[39] = u"Métal. "_s;
     description[40] = u"Métal blanc-gris de densité 6,51. "_s;
     description[41] = u"Métal gris assez rare. "_s;
     description[42] = u"Métal blanc et dur. "_s;
-    description[43] = u"Métal. Radioactif, découvert en 1937. "_s;
+    description[43] = u"Métal. Radioactif, période 211 000 ans. "_s;
     description[44] = u"Métal de densité 12,3. "_s;
     description[45] = u"Métal blanc, dur et cassant, de densité 12,4. "_s;
     description[46] = u"Métal blanc et dur qui absorbe l'hydrogène. "_s;
@@ -149,13 +149,13 @@ void remplitdescription()
     description[71] = u"Métal. "_s;
     description[72] = u"Métal rare. "_s;
     description[73] = u"Métal très dur et très dense (densité : 16,6) blanc. "_s;
-    description[74] = u"Métal gris noir utilisé pour fabriquer des filaments pour lanpes à incandescence. "_s;
+    description[74] = u"Métal gris noir utilisé pour fabriquer des filaments pour lampes à incandescence. "_s;
     description[75] = u"Métal blanc. "_s;
     description[76] = u"Métal extrait du minerai de platine. "_s;
-    description[77] = u"Métal blanc extêmement dur, résistant à l'action des agents chimiques. "_s;
+    description[77] = u"Métal blanc extrêmement dur, résistant à l'action des agents chimiques. "_s;
     description[78] = u"Métal précieux blanc-gris de densité 21,5. Le platine ne se ternit pas. "
         u"Il équipe les pots catalytiques. "_s;
-    description[79] = u"Métal précieux jaune brillant de densité 19,5. "
+    description[79] = u"Métal précieux jaune brillant de densité 19,3. "
         u"L'or est inaltérable : il ne rouille pas et résiste à presque tous les acides. "
         u"Très malléable, il peut être réduit en feuilles très minces. "
         u"Il sert en bijouterie, en électronique et comme réserve de valeur pour les banques centrales. "_s;

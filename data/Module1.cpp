@@ -22,9 +22,6 @@ Table<float> decouverte("decouverte");
 Table<QString> description("description");
 Table<float> rayon("rayon");
 
-qint16 numero = 0;
-qint16 choixgraphe = 0;
-
 void indiceHorsTable(const char *table, int indice)
 {
     throw std::out_of_range("Module1::" + std::string(table) + ": index " + std::to_string(indice)
@@ -159,7 +156,7 @@ void remplitsymbole()
     symbole[100] = u"Fm"_s;
     symbole[101] = u"Md"_s;
     symbole[102] = u"No"_s;
-    symbole[103] = u"Lw"_s;
+    symbole[103] = u"Lr"_s;
 }
 
 void remplitnom()
@@ -228,7 +225,7 @@ void remplitnom()
     nom[62] = u"samarium"_s;
     nom[63] = u"europium"_s;
     nom[64] = u"gadolinium"_s;
-    nom[65] = u"therbium"_s;
+    nom[65] = u"terbium"_s;
     nom[66] = u"dysprosium"_s;
     nom[67] = u"holmium"_s;
     nom[68] = u"erbium"_s;
@@ -354,7 +351,7 @@ void remplitmasse()
     masse[81] = 204.4f;
     masse[82] = 207.2f;
     masse[83] = 209;
-    masse[84] = 210;
+    masse[84] = 209;
     masse[85] = 210;
     masse[86] = 222;
     masse[87] = 223;
@@ -364,16 +361,16 @@ void remplitmasse()
     masse[91] = 231;
     masse[92] = 238;
     masse[93] = 237;
-    masse[94] = 242;
+    masse[94] = 244;
     masse[95] = 243;
     masse[96] = 247;
     masse[97] = 247;
     masse[98] = 251;
-    masse[99] = 254;
-    masse[100] = 253;
-    masse[101] = 256;
-    masse[102] = 254;
-    masse[103] = 257;
+    masse[99] = 252;
+    masse[100] = 257;
+    masse[101] = 258;
+    masse[102] = 259;
+    masse[103] = 262;
 }
 
 void remplitisotopes()
@@ -409,7 +406,7 @@ void remplitisotopes()
     isotopes[29] = u"63*69.17*65*30.83*"_s;
     isotopes[30] = u"64*48.6*66*27.9*67*4.1*68*18.8*70*0.6*"_s;
     isotopes[31] = u"69*60.1*71*39.9*"_s;
-    isotopes[32] = u"70*20.5*72*27.4*73*7.8*74*36.5*75*7.8*"_s;
+    isotopes[32] = u"70*20.5*72*27.4*73*7.8*74*36.5*76*7.8*"_s;
     isotopes[33] = u"75*100*"_s;
     isotopes[34] = u"74*0.9*76*9*77*7.6*78*23.5*80*49.6*82*9.4*"_s;
     isotopes[35] = u"79*50.69*81*49.31*"_s;
@@ -467,7 +464,7 @@ void remplitisotopes()
     isotopes[87] = u"aucun"_s;
     isotopes[88] = u"aucun"_s;
     isotopes[89] = u"aucun"_s;
-    isotopes[90] = u"233*100*"_s;
+    isotopes[90] = u"232*100*"_s;
     isotopes[91] = u"aucun"_s;
     isotopes[92] = u"234*0.006*235*0.72*238*99.27*"_s;
     isotopes[93] = u"aucun"_s;
@@ -555,8 +552,8 @@ void remplittebul()
     tebul[1] = -252.7f;
     tebul[2] = -268.9f;
     tebul[3] = 1336;
-    tebul[4] = 2770;
-    tebul[5] = 2550;
+    tebul[4] = 2469;
+    tebul[5] = 4000;
     tebul[6] = 4830;
     tebul[7] = -195.8f;
     tebul[8] = -183;
@@ -565,7 +562,7 @@ void remplittebul()
     tebul[11] = 892;
     tebul[12] = 1110;
     tebul[13] = 2450;
-    tebul[14] = 2680;
+    tebul[14] = 3265;
     tebul[15] = 280.5f;
     tebul[16] = 444.7f;
     tebul[17] = -34.7f;
@@ -576,8 +573,8 @@ void remplittebul()
     tebul[22] = 3260;
     tebul[23] = 3450;
     tebul[24] = 2665;
-    tebul[25] = 2150;
-    tebul[26] = 3000;
+    tebul[25] = 2061;
+    tebul[26] = 2861;
     tebul[27] = 2900;
     tebul[28] = 2730;
     tebul[29] = 2595;
@@ -590,46 +587,46 @@ void remplittebul()
     tebul[36] = -152.9f;
     tebul[37] = 696;
     tebul[38] = 1380;
-    tebul[39] = 2927;
-    tebul[40] = 3580;
-    tebul[41] = 3300;
-    tebul[42] = 5560;
-    tebul[43] = 4877;
-    tebul[44] = 4900;
-    tebul[45] = 4500;
-    tebul[46] = 3980;
+    tebul[39] = 3345;
+    tebul[40] = 4409;
+    tebul[41] = 4744;
+    tebul[42] = 4639;
+    tebul[43] = 4265;
+    tebul[44] = 4150;
+    tebul[45] = 3695;
+    tebul[46] = 2963;
     tebul[47] = 2210;
     tebul[48] = 767;
     tebul[49] = 2000;
-    tebul[50] = 2260;
-    tebul[51] = 1380;
+    tebul[50] = 2602;
+    tebul[51] = 1587;
     tebul[52] = 989.8f;
     tebul[53] = 184;
     tebul[54] = -107.1f;
     tebul[55] = 690;
-    tebul[56] = 1640;
+    tebul[56] = 1845;
     tebul[57] = 3470;
     tebul[58] = 3468;
     tebul[59] = 3127;
     tebul[60] = 3027;
-    tebul[61] = 2460;
+    tebul[61] = 3000;
     tebul[62] = 1900;
     tebul[63] = 1439;
-    tebul[64] = 3000;
-    tebul[65] = 2800;
+    tebul[64] = 3273;
+    tebul[65] = 3230;
     tebul[66] = 2600;
     tebul[67] = 2695;
     tebul[68] = 2900;
-    tebul[69] = 1727;
-    tebul[70] = 1427;
+    tebul[69] = 1950;
+    tebul[70] = 1196;
     tebul[71] = 3327;
-    tebul[72] = 5400;
+    tebul[72] = 4603;
     tebul[73] = 5425;
     tebul[74] = 5930;
-    tebul[75] = 5900;
-    tebul[76] = 5500;
-    tebul[77] = 5300;
-    tebul[78] = 4530;
+    tebul[75] = 5596;
+    tebul[76] = 5012;
+    tebul[77] = 4428;
+    tebul[78] = 3825;
     tebul[79] = 2970;
     tebul[80] = 356.6f;
     tebul[81] = 1457;
@@ -641,9 +638,9 @@ void remplittebul()
     tebul[87] = 677;
     tebul[88] = 1140;
     tebul[89] = 3200;
-    tebul[90] = 3850;
+    tebul[90] = 4788;
     tebul[91] = 0;
-    tebul[92] = 3818;
+    tebul[92] = 4131;
     tebul[93] = 3902;
     tebul[94] = 3232;
     tebul[95] = 2607;
@@ -660,7 +657,7 @@ void remplittebul()
 void remplittfus()
 {
     tfus[1] = -259.2f;
-    tfus[2] = -269.7f;
+    tfus[2] = 0;
     tfus[3] = 180.5f;
     tfus[4] = 1278;
     tfus[5] = 2030;
@@ -691,7 +688,7 @@ void remplittfus()
     tfus[30] = 419.58f;
     tfus[31] = 29.75f;
     tfus[32] = 959;
-    tfus[33] = 817;
+    tfus[33] = 615;
     tfus[34] = 217;
     tfus[35] = -7.2f;
     tfus[36] = -156.6f;
@@ -702,7 +699,7 @@ void remplittfus()
     tfus[41] = 2500;
     tfus[42] = 2607;
     tfus[43] = 2172;
-    tfus[44] = 2500;
+    tfus[44] = 2334;
     tfus[45] = 1963;
     tfus[46] = 1554;
     tfus[47] = 961.9f;
@@ -734,7 +731,7 @@ void remplittfus()
     tfus[73] = 2996;
     tfus[74] = 3387;
     tfus[75] = 3167;
-    tfus[76] = 2700;
+    tfus[76] = 3033;
     tfus[77] = 2447;
     tfus[78] = 1772;
     tfus[79] = 1064.4f;
@@ -749,11 +746,11 @@ void remplittfus()
     tfus[88] = 700;
     tfus[89] = 1050;
     tfus[90] = 1750;
-    tfus[91] = 1230;
+    tfus[91] = 1572;
     tfus[92] = 1132.3f;
     tfus[93] = 640;
     tfus[94] = 641;
-    tfus[95] = 994;
+    tfus[95] = 1176;
     tfus[96] = 1340;
     tfus[97] = 0;
     tfus[98] = 0;
@@ -831,7 +828,7 @@ void remplitcouches()
     couches[43] = u"KLMNO"_s;
     couches[44] = u"KLMNO"_s;
     couches[45] = u"KLMNO"_s;
-    couches[46] = u"KLMNO"_s;
+    couches[46] = u"KLMN"_s;
     couches[47] = u"KLMNO"_s;
     couches[48] = u"KLMNO"_s;
     couches[49] = u"KLMNO"_s;
@@ -938,7 +935,7 @@ void remplitstructure()
     structure[43] = u" 2 8 18 13 2"_s;
     structure[44] = u" 2 8 18 15 1"_s;
     structure[45] = u" 2 8 18 16 1"_s;
-    structure[46] = u" 2 8 18 18 0"_s;
+    structure[46] = u" 2 8 18 18"_s;
     structure[47] = u" 2 8 18 18 1"_s;
     structure[48] = u" 2 8 18 18 2"_s;
     structure[49] = u" 2 8 18 18 3"_s;
@@ -950,7 +947,7 @@ void remplitstructure()
     structure[55] = u" 2 8 18 18 8 1"_s;
     structure[56] = u" 2 8 18 18 8 2"_s;
     structure[57] = u" 2 8 18 18 9 2"_s;
-    structure[58] = u" 2 8 18 20 8 2"_s;
+    structure[58] = u" 2 8 18 19 9 2"_s;
     structure[59] = u" 2 8 18 21 8 2"_s;
     structure[60] = u" 2 8 18 22 8 2"_s;
     structure[61] = u" 2 8 18 23 8 2"_s;
@@ -995,7 +992,7 @@ void remplitstructure()
     structure[100] = u" 2 8 18 32 30 8 2"_s;
     structure[101] = u" 2 8 18 32 31 8 2"_s;
     structure[102] = u" 2 8 18 32 32 8 2"_s;
-    structure[103] = u" 2 8 18 32 32 9 2"_s;
+    structure[103] = u" 2 8 18 32 32 8 3"_s;
 }
 
 void remplitoxydation()
@@ -1136,7 +1133,7 @@ void remplitfamille()
 
 void remplitdecouverte()
 {
-    decouverte[1] = 1781;
+    decouverte[1] = 1766;
     decouverte[2] = 1895;
     decouverte[3] = 1817;
     decouverte[4] = 1798;
@@ -1147,7 +1144,7 @@ void remplitdecouverte()
     decouverte[9] = 1886;
     decouverte[10] = 1898;
     decouverte[11] = 1807;
-    decouverte[12] = 1829;
+    decouverte[12] = 1808;
     decouverte[13] = 1827;
     decouverte[14] = 1823;
     decouverte[15] = 1669;
@@ -1157,18 +1154,18 @@ void remplitdecouverte()
     decouverte[19] = 1807;
     decouverte[20] = 1808;
     decouverte[21] = 1879;
-    decouverte[22] = 1783;
+    decouverte[22] = 1791;
     decouverte[23] = 1801;
     decouverte[24] = 1797;
     decouverte[25] = 1774;
     decouverte[26] = 0;
-    decouverte[27] = 1756;
+    decouverte[27] = 1737;
     decouverte[28] = 1751;
     decouverte[29] = 0;
     decouverte[30] = 0;
     decouverte[31] = 1875;
-    decouverte[32] = 1885;
-    decouverte[33] = 1750;
+    decouverte[32] = 1886;
+    decouverte[33] = 1250;
     decouverte[34] = 1817;
     decouverte[35] = 1826;
     decouverte[36] = 1898;
@@ -1176,17 +1173,17 @@ void remplitdecouverte()
     decouverte[38] = 1790;
     decouverte[39] = 1794;
     decouverte[40] = 1789;
-    decouverte[41] = 1802;
+    decouverte[41] = 1801;
     decouverte[42] = 1782;
     decouverte[43] = 1937;
-    decouverte[44] = 1843;
+    decouverte[44] = 1844;
     decouverte[45] = 1803;
     decouverte[46] = 1803;
     decouverte[47] = 0;
     decouverte[48] = 1817;
     decouverte[49] = 1863;
     decouverte[50] = 0;
-    decouverte[51] = 1450;
+    decouverte[51] = 0;
     decouverte[52] = 1782;
     decouverte[53] = 1811;
     decouverte[54] = 1898;
@@ -1196,20 +1193,20 @@ void remplitdecouverte()
     decouverte[58] = 1803;
     decouverte[59] = 1885;
     decouverte[60] = 1885;
-    decouverte[61] = 1926;
-    decouverte[62] = 1878;
+    decouverte[61] = 1945;
+    decouverte[62] = 1879;
     decouverte[63] = 1901;
     decouverte[64] = 1886;
     decouverte[65] = 1843;
     decouverte[66] = 1886;
     decouverte[67] = 1879;
     decouverte[68] = 1843;
-    decouverte[69] = 1878;
+    decouverte[69] = 1879;
     decouverte[70] = 1878;
     decouverte[71] = 1907;
     decouverte[72] = 1923;
     decouverte[73] = 1802;
-    decouverte[74] = 1761;
+    decouverte[74] = 1783;
     decouverte[75] = 1925;
     decouverte[76] = 1803;
     decouverte[77] = 1803;
@@ -1234,10 +1231,10 @@ void remplitdecouverte()
     decouverte[96] = 1945;
     decouverte[97] = 1949;
     decouverte[98] = 1950;
-    decouverte[99] = 1955;
-    decouverte[100] = 1953;
-    decouverte[101] = 1957;
-    decouverte[102] = 1957;
+    decouverte[99] = 1952;
+    decouverte[100] = 1952;
+    decouverte[101] = 1955;
+    decouverte[102] = 1958;
     decouverte[103] = 1961;
 }
 

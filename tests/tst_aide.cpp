@@ -1,11 +1,10 @@
 #include "AccesAide.h"
-#include "Desclass.h"
 #include "FenetreAide.h"
 #include "Liens.h"
 #include "Mendel.h"
-#include "Module1.h"
 #include "Pages.h"
 #include "ProchainModal.h"
+#include "Session.h"
 #include "Tableau.h"
 #include "ValeursElements.h"
 
@@ -99,8 +98,6 @@ class TestAide : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
-
     void everyPageIsListedAndEveryAddressResolves()
     {
         const QStringList fichiers = QDir(aide::pages::dossierRessources).entryList({ u"*.html"_s });
@@ -156,9 +153,9 @@ private Q_SLOTS:
         QTest::newRow("card by symbol") << u"classification:carte/Cl"_s << std::optional(aide::Action { G::carte, 17 });
         QTest::newRow("last element") << u"classification:carte/103"_s << std::optional(aide::Action { G::carte, 103 });
         QTest::newRow("mode") << u"classification:mode/familles"_s
-                              << std::optional(aide::Action { G::mode, aide::modes::familles });
+                              << std::optional(aide::Action { G::mode, ui::modeFamilles });
         QTest::newRow("plain table") << u"classification:mode/aucun"_s
-                                     << std::optional(aide::Action { G::mode, aide::modes::aucun });
+                                     << std::optional(aide::Action { G::mode, ui::modeAucun });
         QTest::newRow("graph") << u"classification:graphe/fusion"_s << std::optional(aide::Action { G::graphe, 3 });
         QTest::newRow("Mendeleev") << u"classification:mendeleiev"_s
                                    << std::optional(aide::Action { G::mendeleiev, 0 });
@@ -187,13 +184,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lue");
         QTest::addColumn<aide::ImageDemandee>("demande");
         QTest::newRow("box") << u"image:case/Na?mode=familles"_s << true
-                             << aide::ImageDemandee { G::caseElement, 11, aide::modes::familles };
+                             << aide::ImageDemandee { G::caseElement, 11, ui::modeFamilles };
         QTest::newRow("key box") << u"image:cle"_s << true << aide::ImageDemandee { G::cle };
         QTest::newRow("legend") << u"image:legende?mode=rayon"_s << true
-                                << aide::ImageDemandee { G::legende, 0, aide::modes::rayon };
+                                << aide::ImageDemandee { G::legende, 0, ui::modeRayonAtomique };
         QTest::newRow("card") << u"image:carte/17"_s << true << aide::ImageDemandee { G::carte, 17 };
         QTest::newRow("graph") << u"image:graphe/nucleons"_s << true
-                               << aide::ImageDemandee { G::graphe, 0, aide::modes::aucun, 1 };
+                               << aide::ImageDemandee { G::graphe, 0, ui::modeAucun, 1 };
         const aide::ImageDemandee rien { G::cle };
         QTest::newRow("box without a mode") << u"image:case/11"_s << false << rien;
         QTest::newRow("box in an unknown mode") << u"image:case/11?mode=vert"_s << false << rien;
@@ -221,7 +218,7 @@ private Q_SLOTS:
         QTest::newRow("name with a capital") << u"{{Nom:Na}}"_s << u"Sodium"_s << 0;
         QTest::newRow("whole mass") << u"{{masse:Na}} g/mol"_s << u"23 g/mol"_s << 0;
         QTest::newRow("decimal comma") << u"{{masse:Fe}}"_s << u"55,8"_s << 0;
-        QTest::newRow("temperature grouped") << u"{{tfus:Fe}} °C"_s << u"1 535 °C"_s << 0;
+        QTest::newRow("temperature grouped") << u"{{tfus:Fe}} °C"_s << u"1\u00a0535 °C"_s << 0;
         QTest::newRow("negative temperature") << u"{{tfus:Hg}}"_s << u"-39"_s << 0;
         QTest::newRow("radius") << u"{{rayon:Na}}"_s << u"0,154"_s << 0;
         QTest::newRow("known of old") << u"{{decouverte:Fe}}"_s << u"avant J.-C."_s << 0;
@@ -311,7 +308,7 @@ private Q_SLOTS:
         fenetre.suitLien(QUrl(u"classification:graphe/ebullition"_s));
         fenetre.suitLien(QUrl(u"classification:mendeleiev"_s));
         QCOMPARE(modes.size(), 1);
-        QCOMPARE(modes.at(0).at(0).toInt(), aide::modes::metaux);
+        QCOMPARE(modes.at(0).at(0).toInt(), ui::modeMetaux);
         QCOMPARE(graphes.size(), 1);
         QCOMPARE(graphes.at(0).at(0).toInt(), 4);
         QCOMPARE(mendeleiev.size(), 1);
@@ -471,8 +468,8 @@ private Q_SLOTS:
             return document->resource(QTextDocument::ImageResource, QUrl(QLatin1StringView(adresse))).value<QImage>();
         };
         QCOMPARE(demandes.size(), 2);
-        QCOMPARE(demandes.at(0),
-            (aide::ImageDemandee { aide::ImageDemandee::Genre::caseElement, 11, aide::modes::familles }));
+        QCOMPARE(
+            demandes.at(0), (aide::ImageDemandee { aide::ImageDemandee::Genre::caseElement, 11, ui::modeFamilles }));
         const QImage message = aide::imageMessage(u"?"_s, 1);
         QCOMPARE(image("image:case/Na?mode=familles").size(), QSize(82, 98));
         for (const char *manquante : { "image:portrait", "image:carte/Na", "absente.png" })
@@ -503,7 +500,8 @@ private Q_SLOTS:
 
     void theMainWindowDoesWhatTheLinksSay()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau(session);
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -511,11 +509,11 @@ private Q_SLOTS:
         QVERIFY(fenetre);
 
         fenetre->suitLien(QUrl(u"classification:mode/familles"_s));
-        QCOMPARE(tableau.mode(), int(modeFamilles));
-        QVERIFY(tableau.findChild<QToolButton *>(u"Check5"_s)->isChecked());
+        QCOMPARE(session.mode(), int(ui::modeFamilles));
+        QVERIFY(tableau.findChild<QToolButton *>(u"boutonFamilles"_s)->isChecked());
         fenetre->suitLien(QUrl(u"classification:mode/aucun"_s));
-        QCOMPARE(tableau.mode(), int(modeAucun));
-        QVERIFY(!tableau.findChild<QToolButton *>(u"Check5"_s)->isChecked());
+        QCOMPARE(session.mode(), int(ui::modeAucun));
+        QVERIFY(!tableau.findChild<QToolButton *>(u"boutonFamilles"_s)->isChecked());
 
         QString ouverte;
         auto ferme = [&ouverte](QWidget *modal) {
@@ -525,11 +523,11 @@ private Q_SLOTS:
         repondAuProchainModal(ferme);
         fenetre->suitLien(QUrl(u"classification:carte/Cl"_s));
         QCOMPARE(ouverte, u"Carte"_s);
-        QCOMPARE(Module1::numero, qint16(17));
+        QCOMPARE(session.numero(), 17);
         repondAuProchainModal(ferme);
         fenetre->suitLien(QUrl(u"classification:graphe/rayon"_s));
         QCOMPARE(ouverte, u"Graphe"_s);
-        QCOMPARE(Module1::choixgraphe, qint16(2));
+        QCOMPARE(session.choixgraphe(), 2);
 
         fenetre->suitLien(QUrl(u"classification:mendeleiev"_s));
         QVERIFY(tableau.findChild<Mendel *>());
@@ -538,7 +536,8 @@ private Q_SLOTS:
 
     void f1OverAModalWindowOpensItsPageAndTheHelpTakesInput()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau(session);
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QString page;
@@ -573,7 +572,8 @@ private Q_SLOTS:
     void theMainWindowOpensHelpAndCourse()
     {
         QFETCH(QString, comment);
-        Tableau tableau;
+        Session session;
+        Tableau tableau(session);
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto appuie = [&](const char *bouton, Qt::Key lettre) {
@@ -594,13 +594,13 @@ private Q_SLOTS:
         tableau.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         // A mnemonic presses the button after a short animation.
-        appuie("Command1", Qt::Key_A);
+        appuie("boutonAide", Qt::Key_A);
         QTRY_COMPARE(fenetre->page(), aide::pages::accueilAide);
         QTRY_COMPARE(QApplication::activeWindow(), fenetre);
 
         tableau.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
-        appuie("Command4", Qt::Key_V);
+        appuie("boutonCours", Qt::Key_V);
         QTRY_COMPARE(fenetre->page(), aide::pages::accueilCours);
         QCOMPARE(ouvertes().size(), 1);
 

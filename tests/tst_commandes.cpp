@@ -2,6 +2,7 @@
 #include "Graphe.h"
 #include "Module1.h"
 #include "ProchainModal.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QAction>
@@ -71,10 +72,11 @@ private Q_SLOTS:
 
     void missingHelpFilesReachNoDesktopHandler()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
         QVERIFY(bureau.ouverts.isEmpty());
         QVERIFY(tableau.isVisible());
     }
@@ -83,13 +85,14 @@ private Q_SLOTS:
     {
         creeBesideTheProgram(aide::fichierAide);
         creeBesideTheProgram(aide::fichierCours);
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         bureau.ouverts.clear();
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
         QCOMPARE(bureau.ouverts, QStringList { crees.at(0) });
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
         QCOMPARE(bureau.ouverts.last(), crees.at(1));
         bureau.ouverts.clear();
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -98,10 +101,11 @@ private Q_SLOTS:
 
     void theGraphMenuOpensAFreshGraphForEachChoice()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         auto *menu = tableau.findChild<QMenu *>(u"menugraphe"_s);
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command3"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonGraphes"_s), Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
         const QList<QAction *> choix = menu->actions();
         QCOMPARE(choix.size(), 4);
@@ -119,7 +123,7 @@ private Q_SLOTS:
                 modal->close();
             });
             choix.at(i)->trigger();
-            QCOMPARE(Module1::choixgraphe, qint16(i + 1));
+            QCOMPARE(session.choixgraphe(), i + 1);
         }
         QCOMPARE(graphes.size(), 2);
         QVERIFY(tableau.findChildren<Graphe *>().isEmpty());
@@ -127,7 +131,8 @@ private Q_SLOTS:
 
     void closingAsksFirstAndCancelKeepsTheProgram()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         QString titre, texte;
         QMessageBox::Icon icone = QMessageBox::NoIcon;

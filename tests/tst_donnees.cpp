@@ -29,15 +29,15 @@ private Q_SLOTS:
     {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, nom(111));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, masse(-1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, famille[200]);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, std::as_const(famille)[200]);
     }
 
     void valuesAreStoredAsWritten_data()
     {
         QTest::addColumn<QString>("valeur");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("symbole 103") << symbole(103) << u"Lw"_s;
-        QTest::newRow("nom 65") << nom(65) << u"therbium"_s;
+        QTest::newRow("symbole 103") << symbole(103) << u"Lr"_s;
+        QTest::newRow("nom 65") << nom(65) << u"terbium"_s;
         QTest::newRow("nom 50") << nom(50) << u"étain"_s;
         QTest::newRow("isotopes 2") << isotopes(2) << u"4*100*"_s;
         QTest::newRow("isotopes 43") << isotopes(43) << u"aucun"_s;
@@ -45,8 +45,10 @@ private Q_SLOTS:
         QTest::newRow("autresiso 48") << autresiso(48) << u"110, 111, 113, 116)"_s;
         QTest::newRow("autresiso 4") << autresiso(4) << QString();
         QTest::newRow("autresiso 93") << autresiso(93) << u"préparé par synthèse"_s;
-        QTest::newRow("structure 46") << structure(46) << u" 2 8 18 18 0"_s;
-        QTest::newRow("couches 46") << couches(46) << u"KLMNO"_s;
+        QTest::newRow("structure 46") << structure(46) << u" 2 8 18 18"_s;
+        QTest::newRow("couches 46") << couches(46) << u"KLMN"_s;
+        QTest::newRow("structure 103") << structure(103) << u" 2 8 18 32 32 8 3"_s;
+        QTest::newRow("isotopes 90") << isotopes(90) << u"232*100*"_s;
         QTest::newRow("oxydation 74") << oxydation(74) << u" 6, 5, 4, 3, 2"_s;
         QTest::newRow("oxydation 7") << oxydation(7) << u"±3, 5, 4, 2"_s;
         QTest::newRow("etat 35") << etat(35) << u"liquide"_s;
@@ -63,8 +65,8 @@ private Q_SLOTS:
     void numbersAreTheSinglePrecisionValues()
     {
         QCOMPARE(masse(3), 6.9f);
-        QCOMPARE(masse(103), 257.f);
-        QCOMPARE(tfus(2), -269.7f);
+        QCOMPARE(masse(103), 262.f);
+        QCOMPARE(tfus(1), -259.2f);
         QCOMPARE(tfus(6), 3727.f);
         QCOMPARE(tebul(74), 5930.f);
         QCOMPARE(rayon(55), 0.267f);
@@ -77,16 +79,17 @@ private Q_SLOTS:
     void noValueMarksAreWhereTheTableHasNoValue()
     {
         QCOMPARE(tebul(33), 0.f);
-        QCOMPARE(tfus(33), 817.f);
+        QCOMPARE(tfus(33), 615.f);
+        QCOMPARE(tfus(2), 0.f); // helium does not solidify at normal pressure
         for (int z : { 87, 88, 96, 97, 98, 99, 100, 101, 102, 103 })
             QCOMPARE(rayon(z), 0.f);
         for (int z = 97; z <= 103; ++z)
             QCOMPARE(tfus(z), 0.f);
         for (int z : { 33, 84, 91, 96, 97, 103 })
             QCOMPARE(tebul(z), 0.f);
-        for (int z : { 6, 16, 26, 29, 30, 47, 50, 79, 80, 82 })
+        for (int z : { 6, 16, 26, 29, 30, 47, 50, 51, 79, 80, 82 })
             QCOMPARE(decouverte(z), 0.f);
-        QCOMPARE(decouverte(1), 1781.f);
+        QCOMPARE(decouverte(1), 1766.f);
     }
 
     void theExtremesAreThoseOfTheTable()
@@ -103,9 +106,9 @@ private Q_SLOTS:
             fusionMax = std::max(fusionMax, tfus(z));
             ebullitionMax = std::max(ebullitionMax, tebul(z));
         }
-        QCOMPARE(masseMax, 257.f);
+        QCOMPARE(masseMax, 262.f);
         QCOMPARE(zRayonMax, 55);
-        QCOMPARE(fusionMin, -269.7f);
+        QCOMPARE(fusionMin, -259.2f);
         QCOMPARE(fusionMax, 3727.f);
         QCOMPARE(ebullitionMax, 5930.f);
     }
@@ -139,7 +142,7 @@ private Q_SLOTS:
     {
         for (int z = premierElement; z <= dernierElement; ++z) {
             const QString &texte = description(z);
-            QVERIFY2(texte.size() >= 7 && texte.size() <= 359, qPrintable(QString::number(z)));
+            QVERIFY2(texte.size() >= 7 && texte.size() <= 360, qPrintable(QString::number(z)));
             QVERIFY2(texte.endsWith(u". "), qPrintable(texte));
             QVERIFY2(z == 3 || !texte.contains(u"  "), qPrintable(texte));
         }
@@ -157,7 +160,7 @@ private Q_SLOTS:
             << 248;
         QTest::newRow("lithium")
             << 3
-            << u"Métal alcalin blanc de densité 0,55. C'est le moins dense de tous les métaux. On l'emploie dans les piles et les accumulateurs des véhicules électriques.  Avec l'aluminium et le magnésium, on obtient des alliages légers. Les sels sont utilisés en psychiatrie comme régulateurs de l'humeur. "_s
+            << u"Métal alcalin blanc de densité 0,53. C'est le moins dense de tous les métaux. On l'emploie dans les piles et les accumulateurs des véhicules électriques.  Avec l'aluminium et le magnésium, on obtient des alliages légers. Les sels sont utilisés en psychiatrie comme régulateurs de l'humeur. "_s
             << 290;
         QTest::newRow("chlorine")
             << 17
@@ -172,11 +175,12 @@ private Q_SLOTS:
         QTest::newRow("nitrogen") << 7 << u"Principal constituant de l'atmosphère (environ 80 %). "_s << 174;
         QTest::newRow("fluorine") << 9 << u"C'est un halogène. "_s << 192;
         QTest::newRow("phosphorus")
-            << 15 << u"L'élément chimique phosphore possède de nombreux points commun avec l'élément chimique azote. "_s
-            << 359;
+            << 15
+            << u"L'élément chimique phosphore possède de nombreux points communs avec l'élément chimique azote. "_s
+            << 360;
         QTest::newRow("scandium") << 21 << u"Métal peu dense. "_s << 17;
         QTest::newRow("tungsten")
-            << 74 << u"Métal gris noir utilisé pour fabriquer des filaments pour lanpes à incandescence. "_s << 82;
+            << 74 << u"Métal gris noir utilisé pour fabriquer des filaments pour lampes à incandescence. "_s << 82;
         QTest::newRow("mercury") << 80 << u"Métal blanc, très brillant et liquide dans les CNTP. "_s << 146;
         QTest::newRow("lead") << 82 << u"Métal dense (11,3) d'un gris bleuâtre. "_s << 274;
         QTest::newRow("lawrencium") << 103 << u"Métal. "_s << 61;
@@ -192,7 +196,7 @@ private Q_SLOTS:
 
     void radioactiveElementsTellTheirHalfLife()
     {
-        // Technetium's text is too short for the sentence (38 characters).
+        // Technetium's short text tells its half-life in a shorter sentence.
         for (int z : { 61, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103 })
             QVERIFY2(
                 description(z).contains(u"Radioactif, sa période de demi-vie est de "), qPrintable(description(z)));

@@ -1,4 +1,5 @@
 #include "CaseElement.h"
+#include "Session.h"
 #include "Tableau.h"
 #include "VueRetenue.h"
 
@@ -18,7 +19,8 @@ class TestEcran : public QObject
 private Q_SLOTS:
     void theWindowFollowsTheScreenWidthRule()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.affiche();
         QVERIFY(QTest::qWaitForWindowExposed(&tableau));
         const QRect ecran = QGuiApplication::primaryScreen()->geometry();
@@ -46,7 +48,8 @@ private Q_SLOTS:
 
     void picturesAreDrawnAtTheScreensPixelRatio()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.affiche();
         QVERIFY(QTest::qWaitForWindowExposed(&tableau));
         const qreal ratio = tableau.devicePixelRatioF();
