@@ -13,6 +13,7 @@
 #include "Graphe.h"
 #include "ImageCase.h"
 #include "Images.h"
+#include "ImagesPages.h"
 #include "Impression.h"
 #include "Legende.h"
 #include "Mendel.h"
@@ -596,6 +597,7 @@ void Tableau::creeAide()
 {
     m_aide = new aide::AccesAide(this);
     aide::rattache(this, aide::pages::principale);
+    m_aide->setFournisseurImage(imagesDesPages(*this));
     connect(m_aide, &aide::AccesAide::carteDemandee, &m_session, &Session::ouvreCarte);
     connect(m_aide, &aide::AccesAide::modeDemande, &m_session, &Session::setMode);
     connect(m_aide, &aide::AccesAide::grapheDemande, &m_session, &Session::ouvreGraphe);

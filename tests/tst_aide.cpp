@@ -1,10 +1,15 @@
 #include "AccesAide.h"
+#include "Disposition.h"
+#include "Encre.h"
 #include "FenetreAide.h"
+#include "ImageCase.h"
+#include "ImagesPages.h"
 #include "Liens.h"
 #include "Mendel.h"
 #include "Pages.h"
 #include "ProchainModal.h"
 #include "Session.h"
+#include "Surface.h"
 #include "Tableau.h"
 #include "ValeursElements.h"
 
@@ -532,6 +537,45 @@ private Q_SLOTS:
         fenetre->suitLien(QUrl(u"classification:mendeleiev"_s));
         QVERIFY(tableau.findChild<Mendel *>());
         QVERIFY(tableau.findChild<Mendel *>()->isVisible());
+    }
+
+    void thePagesShowTheProgramsOwnDrawingsSharp()
+    {
+        Session session;
+        Tableau tableau(session);
+        const aide::FournisseurImage images = imagesDesPages(tableau);
+        using G = aide::ImageDemandee::Genre;
+
+        // Drawn afresh at twice the pixels, not enlarged: the box's colour is
+        // the table's, and its number and symbol are there.
+        const QImage boite = images({ G::caseElement, 17, ui::modeEtatPhysique }, 2);
+        QCOMPARE(boite.devicePixelRatio(), 2.0);
+        QCOMPARE(boite.size(), disposition::tailleCase * 4);
+        ui::Surface table(disposition::tailleCase);
+        ui::dessineCase(table, 17, ui::modeEtatPhysique);
+        QCOMPARE(boite.pixel(35 * 4, 3 * 4), table.image().pixel(35, 3));
+        QVERIFY(encreDans(boite, QRect(8, 8, 40, 30)));
+
+        const aide::ImageDemandee autres[] = { { G::cle }, { G::legende, 0, ui::modeFamilles },
+            { G::carte, 11, ui::modeAucun }, { G::graphe, 0, ui::modeAucun, 2 } };
+        for (const aide::ImageDemandee &demande : autres) {
+            const QImage image = images(demande, 2);
+            QCOMPARE(image.devicePixelRatio(), 2.0);
+            QVERIFY(encreDans(image, image.rect()));
+            QVERIFY(image != aide::imageProvisoire(demande, 2));
+        }
+
+        // The table's help window shows them, not the framed captions.
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        QTest::keyClick(&tableau, Qt::Key_F1);
+        auto *fenetre = tableau.findChild<aide::FenetreAide *>();
+        QCOMPARE(fenetre->page(), aide::pages::principale);
+        const QImage montree = navigateur(*fenetre)
+                                   ->document()
+                                   ->resource(QTextDocument::ImageResource, QUrl(u"image:case/Na?mode=aucun"_s))
+                                   .value<QImage>();
+        QCOMPARE(montree, images({ G::caseElement, 11, ui::modeAucun }, fenetre->devicePixelRatioF()));
     }
 
     void f1OverAModalWindowOpensItsPageAndTheHelpTakesInput()
