@@ -578,25 +578,52 @@ private Q_SLOTS:
         QCOMPARE(montree, images({ G::caseElement, 11, ui::modeAucun }, fenetre->devicePixelRatioF()));
     }
 
-    void f1OverAModalWindowOpensItsPageAndTheHelpTakesInput()
+    void f1OpensThePageOfEachWindowAndTheHelpTakesInput_data()
     {
+        QTest::addColumn<QString>("ouverte");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("card") << u"carte"_s << aide::pages::carte;
+        QTest::newRow("graph") << u"graphe"_s << aide::pages::graphe;
+        QTest::newRow("search") << u"recherche"_s << aide::pages::recherche;
+        QTest::newRow("Mendeleev page") << u"mendeleiev"_s << aide::pages::mendeleiev;
+    }
+    void f1OpensThePageOfEachWindowAndTheHelpTakesInput()
+    {
+        QFETCH(QString, ouverte);
+        QFETCH(QString, page);
         Session session;
         Tableau tableau(session);
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
-        QString page;
+        QString montree;
         bool modale = false;
-        repondAuProchainModal([&](QWidget *carte) {
-            QTest::keyClick(carte, Qt::Key_F1);
-            auto *fenetre = tableau.findChild<aide::FenetreAide *>();
-            page = fenetre->page();
-            modale = QApplication::activeModalWidget() == fenetre;
+        // F1 where the pupil's focus is in that window.
+        auto f1Dans = [&](QWidget *fenetre) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && fenetre->isAncestorOf(focus) ? focus : fenetre, Qt::Key_F1);
+            auto *aide = tableau.findChild<aide::FenetreAide *>();
+            montree = aide->page();
+            modale = QApplication::activeModalWidget() == aide;
+            aide->close();
             fenetre->close();
-            carte->close();
-        });
-        tableau.P_Click(26);
-        QCOMPARE(page, aide::pages::carte);
-        QVERIFY(modale);
+        };
+        if (ouverte == u"mendeleiev"_s) {
+            QTest::mouseClick(tableau.findChild<QLabel *>(u"lienMendeleiev"_s), Qt::LeftButton);
+            auto *mendel = tableau.findChild<Mendel *>();
+            QVERIFY(QTest::qWaitForWindowActive(mendel));
+            f1Dans(mendel);
+        } else {
+            repondAuProchainModal(f1Dans);
+            if (ouverte == u"carte"_s)
+                tableau.P_Click(26);
+            else if (ouverte == u"graphe"_s)
+                session.ouvreGraphe(2);
+            else
+                QTest::mouseClick(tableau.findChild<QToolButton *>(u"listenom"_s), Qt::LeftButton);
+        }
+        QCOMPARE(montree, page);
+        // Over a modal window the help comes modal on top, or it could take no input.
+        QCOMPARE(modale, ouverte != u"mendeleiev"_s);
 
         // Opened from the table again, it blocks nothing.
         QTest::keyClick(&tableau, Qt::Key_F1);
