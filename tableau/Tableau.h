@@ -20,6 +20,10 @@ class Rechnom;
 class Session;
 struct PageTableau;
 
+namespace aide {
+class AccesAide;
+} // namespace aide
+
 namespace ui {
 class ActionsImage;
 class VueRetenue;
@@ -69,6 +73,7 @@ private:
     void creeBarre();
     void creeCases();
     void creeCleEtLegende();
+    void creeAide();
     void regleEcranLarge();
     void toucheCase(int z, Qt::Key touche);
     void focusCase(int z, bool focalise, Qt::FocusReason raison);
@@ -123,4 +128,5 @@ private:
     QMargins m_margesCentrees;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
+    aide::AccesAide *m_aide = nullptr;
 };
