@@ -7,6 +7,7 @@
 #include "Clavier.h"
 #include "Couleurs.h"
 #include "Disposition.h"
+#include "Echelonne.h"
 #include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
@@ -18,10 +19,11 @@
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
-#include "TravailImpression.h"
 #include "Schemas.h"
 #include "Session.h"
+#include "TravailImpression.h"
 #include "VueRetenue.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -61,7 +63,8 @@ public:
     {
         m_boite = boite;
         if (boite) {
-            setGeometry(boite->geometry().adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur));
+            const int e = trait();
+            setGeometry(boite->geometry().adjusted(-e, -e, e, e));
             raise();
         }
         update();
@@ -73,14 +76,16 @@ protected:
         if (!m_boite)
             return;
         QPainter peintre(this);
-        QPen trait(couleur, epaisseur);
-        trait.setJoinStyle(Qt::MiterJoin);
-        peintre.setPen(trait);
-        const qreal demi = epaisseur / 2.0;
+        QPen crayon(couleur, trait());
+        crayon.setJoinStyle(Qt::MiterJoin);
+        peintre.setPen(crayon);
+        const qreal demi = trait() / 2.0;
         peintre.drawRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
     }
 
 private:
+    int trait() const { return qRound(epaisseur * ui::Zoom::facteurDe(this)); }
+
     static constexpr int epaisseur = 2;
     static inline const QColor couleur { 230, 110, 0 };
     QWidget *m_boite = nullptr;
@@ -93,8 +98,8 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 {
     auto *label = new QLabel(texte, parent);
     label->setObjectName(QLatin1StringView(nom));
-    label->setGeometry(cadre);
     label->setFont(police);
+    ui::place(label, cadre);
     label->setAlignment(alignement | Qt::AlignTop);
     ui::colore(label, QPalette::WindowText, couleur);
     return label;
@@ -134,6 +139,7 @@ Tableau::Tableau(Session &session)
             [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },
             u"classification"_s };
     });
+    creeCommandesZoom();
 
     // The desktop session ending asks the same question as any other close.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
@@ -191,10 +197,10 @@ void Tableau::creeBarre()
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1StringView(b.nom));
-        bouton->setGeometry(b.cadre);
         bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         bouton->setIcon(b.image.icone());
         bouton->setIconSize(b.image.taille());
+        ui::place(bouton, b.cadre);
         bouton->setText(b.texte);
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
@@ -222,7 +228,7 @@ void Tableau::creeCleEtLegende()
 {
     auto *picture1 = new QFrame(this);
     picture1->setObjectName(u"cle"_s);
-    picture1->setGeometry(disposition::picture1);
+    ui::place(picture1, disposition::picture1);
     picture1->setFrameShape(QFrame::Box);
     picture1->setAutoFillBackground(true);
     ui::colore(picture1, QPalette::Window, ui::blanc);
@@ -256,12 +262,12 @@ void Tableau::creeCleEtLegende()
 
     legende = new ui::VueRetenue(disposition::legende.size(), this);
     legende->setObjectName(u"legende"_s);
-    legende->move(disposition::legende.topLeft());
+    ui::place(legende, disposition::legende);
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
-    trefleLegende->setGeometry(disposition::radio);
-    trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
+    ui::place(trefleLegende, disposition::radio);
+    trefleLegende->setPixmap(imageNette(ui::images::radioactivite()));
     trefleLegende->hide();
 }
 
@@ -270,7 +276,7 @@ void Tableau::creeCases()
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         auto *boite = new CaseElement(z, this);
         boite->setObjectName(u"P"_s + QString::number(z));
-        boite->move(disposition::positionCase(z));
+        ui::place(boite, disposition::cadreCase(z));
         boite->setCursor(ui::images::curseurElement());
         const QString bulle = tr("Carte d'identité %1").arg(Elements::table()[z].nom);
         boite->setToolTip(bulle);
@@ -291,9 +297,12 @@ void Tableau::creeCases()
 
 void Tableau::affiche()
 {
+    appliqueZoom();
     const QScreen *ecran = screen();
-    if (ecran && ecran->geometry().width() > largeurEcranMinimale) {
-        setFixedSize(disposition::client);
+    if (m_session.zoom().pleinEcran()) {
+        showFullScreen();
+    } else if (ecran && ecran->geometry().width() > largeurEcranMinimale) {
+        setFixedSize(tailleClient());
         regleEcranLarge();
         show();
     } else {
@@ -304,9 +313,14 @@ void Tableau::affiche()
 void Tableau::regleEcranLarge()
 {
     const QScreen *ecran = screen();
-    if (!ecran || ecran->geometry().width() <= largeurEcranMinimale)
+    if (!ecran || ecran->geometry().width() <= largeurEcranMinimale || m_session.zoom().pleinEcran())
         return;
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    if (windowState() & Qt::WindowMaximized) {
+        // The maximise button asks for the table to fill the screen.
+        m_session.zoom().setPleinEcran(true);
+        return;
+    }
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)) {
         // Left to the event loop, so that the window manager has finished
         // the change it is making before it is undone.
         QTimer::singleShot(0, this, [this] {
@@ -315,9 +329,10 @@ void Tableau::regleEcranLarge()
         });
         return;
     }
-    setFixedSize(disposition::client);
+    const QSize client = tailleClient();
+    setFixedSize(client);
     const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QPoint coin = ui::cadreCentre(ecran->geometry(), disposition::client, marges).topLeft();
+    const QPoint coin = ui::cadreCentre(ecran->geometry(), client, marges).topLeft();
     m_margesCentrees = marges;
     if (pos() != coin)
         move(coin);
@@ -326,6 +341,7 @@ void Tableau::regleEcranLarge()
 void Tableau::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    suitEcran();
     regleEcranLarge();
 }
 
@@ -339,6 +355,7 @@ void Tableau::changeEvent(QEvent *event)
 void Tableau::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    recadrePleinEcran();
     regleEcranLarge();
 }
 
@@ -353,13 +370,14 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
-    if (!qFuzzyCompare(devicePixelRatioF(), dessine.ratio())) {
+    if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
-        trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
+        trefleLegende->setPixmap(imageNette(ui::images::radioactivite()));
     }
 
     QPainter peintre(this);
     peintre.fillRect(rect(), ui::blanc);
+    peintre.setTransform(transformationFond());
     ui::Surface fond(peintre, size());
     // A vertical gradient of 801 lines, white at the top.
     constexpr int derniere = 600;
@@ -370,6 +388,8 @@ void Tableau::paintEvent(QPaintEvent *)
     }
 
     // What each label of the key box shows, written beside it and joined to it.
+    peintre.setTransform(QTransform::fromTranslate(m_cadrage.origine.x(), m_cadrage.origine.y())
+                             .scale(m_cadrage.facteur, m_cadrage.facteur));
     fond.setFace(ui::Face::Arial);
     fond.setTaille(8);
     constexpr int ecart = 18; // the connector's length, between the key box and its note
@@ -486,12 +506,16 @@ void Tableau::desclass()
 
 void Tableau::dessineCases()
 {
-    if (!qFuzzyCompare(dessine.ratio(), devicePixelRatioF()))
-        dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
+    // Drawn at the zoom times the pixel ratio, and shown pixel for pixel.
+    const qreal ratio = devicePixelRatioF() * m_cadrage.facteur;
+    if (!qFuzzyCompare(dessine.ratio(), ratio))
+        dessine.redimensionne(disposition::tailleCase, ratio);
     const int m = m_session.mode();
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         ui::dessineCase(dessine, z, m);
-        cases[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
+        QPixmap image = QPixmap::fromImage(dessine.copie());
+        image.setDevicePixelRatio(devicePixelRatioF());
+        cases[std::size_t(z)]->setImage(image);
     }
 }
 
@@ -499,8 +523,11 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
-    if (qFuzzyCompare(ratio, dessine.ratio()))
-        return cases[std::size_t(z)]->image();
+    if (qFuzzyCompare(ratio, dessine.ratio())) {
+        QPixmap image = cases[std::size_t(z)]->image();
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
     ui::dessineCase(copie, z, m_session.mode());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FenetrePrincipale.h"
+#include "PleinEcran.h"
 #include "Surface.h"
 
 #include <QPointer>
@@ -17,10 +18,12 @@ class QMenu;
 class QToolButton;
 class Rechnom;
 class Session;
+class QAction;
 struct PageTableau;
 
 namespace ui {
 class ActionsImage;
+class Image;
 class VueRetenue;
 } // namespace ui
 
@@ -34,8 +37,8 @@ public:
     explicit Tableau(Session &session);
     ~Tableau() override;
 
-    // Shows the window as the screen allows: centred at its own size on a
-    // wide screen, maximised on a small one.
+    // Shows the window as the screen allows: centred at its own size (times
+    // the zoom) on a wide screen, maximised on a small one, or full screen.
     void affiche();
 
     // Entry points of the element boxes, also used by the search window.
@@ -64,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void creeBarre();
@@ -76,6 +80,18 @@ private:
     void focaliseCase(int z);
     bool confirmeFermeture();
     void dessineCases();
+
+    // The zoom (TableauZoom.cpp).
+    void creeCommandesZoom();
+    void suitEcran();
+    // Applies the zoom level, or full screen, by the screen's rules.
+    void appliqueZoom();
+    void recadrePleinEcran();
+    void echelonneTout(Cadrage cadrage);
+    QSize tailleClient() const;
+    QTransform transformationFond() const;
+    // A picture drawn at the zoom and the pixel ratio, shown pixel for pixel.
+    QPixmap imageNette(const ui::Image &image) const;
 
     void boutonMode_Click(int mode, bool coche);
     void Op_Click(int mode);
@@ -114,6 +130,9 @@ private:
     ui::Surface dessine;
     qint16 verrou = 0;
     QMargins m_margesCentrees;
+    Cadrage m_cadrage; // how the client content is drawn now
+    QAction *m_pleinEcran = nullptr;
+    QAction *m_sortiePleinEcran = nullptr;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
 };
