@@ -1,5 +1,6 @@
 #include "ImageCarte.h"
 
+#include "Echelonne.h"
 #include "Image.h"
 #include "Images.h"
 
@@ -11,7 +12,7 @@ ImageCarte::ImageCarte(const ui::Image &image, const QString &nom, const QRect &
     , m_image(image)
 {
     setObjectName(nom);
-    setGeometry(place);
+    ui::place(this, place);
     setCursor(ui::images::curseurMain());
 }
 

@@ -1,10 +1,12 @@
 #include "Mendel.h"
 
 #include "Couleurs.h"
+#include "Echelonne.h"
 #include "Images.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Portrait.h"
+#include "Zoom.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,12 +42,12 @@ Mendel::Mendel(QWidget *parent)
 
     auto *image1 = new Portrait(ui::images::portrait(), this);
     image1->setObjectName(u"Image1"_s);
-    image1->move(disposition::image1);
+    ui::place(image1, QRect(disposition::image1, ui::images::portrait().taille()));
 
     // "fermer" is created first so that it comes first in the tab order.
     auto *Command1 = new QPushButton(tr("fermer"), this);
     Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(disposition::command1);
+    ui::place(Command1, disposition::command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the page as "fermer" does, wherever the focus is in it.
     auto *echap = new QShortcut(QKeySequence::Cancel, this);
@@ -53,8 +55,8 @@ Mendel::Mendel(QWidget *parent)
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(u"Text1"_s);
-    Text1->setGeometry(disposition::text1);
     Text1->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    ui::place(Text1, disposition::text1);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // A page to read: the pupil may select and copy it, not alter it.
     Text1->setReadOnly(true);
@@ -63,6 +65,14 @@ Mendel::Mendel(QWidget *parent)
     ui::colore(Text1, QPalette::Text, ui::marine);
 
     Form_Load();
+}
+
+void Mendel::suitZoom(ui::Zoom &zoom)
+{
+    ui::suitZoom(this, zoom, disposition::client, [this] {
+        if (isVisible())
+            centre();
+    });
 }
 
 void Mendel::Form_Load()
@@ -96,10 +106,11 @@ void Mendel::centre()
     if (!ecran)
         return;
     m_margesCentrees = marges();
-    const QRect cadre = ui::cadreCentre(ecran->geometry(), disposition::client, m_margesCentrees);
+    const QSize client = ui::zoome(QRect(QPoint(), disposition::client), ui::Zoom::facteurDe(this)).size();
+    const QRect cadre = ui::cadreCentre(ecran->geometry(), client, m_margesCentrees);
     // Placed by its client area: once the window exists, a move would take
     // the frame that Qt knows of, which may still be none.
-    setGeometry(QRect(cadre.topLeft() + QPoint(m_margesCentrees.left(), m_margesCentrees.top()), disposition::client));
+    setGeometry(QRect(cadre.topLeft() + QPoint(m_margesCentrees.left(), m_margesCentrees.top()), client));
 }
 
 void Mendel::showEvent(QShowEvent *event)

@@ -9,8 +9,8 @@
 #include "Schemas.h"
 #include "Surface.h"
 
-#include <QPagedPaintDevice>
 #include <QCoreApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;

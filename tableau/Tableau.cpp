@@ -267,7 +267,7 @@ void Tableau::creeCleEtLegende()
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
     ui::place(trefleLegende, disposition::radio);
-    trefleLegende->setPixmap(imageNette(ui::images::radioactivite()));
+    trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     trefleLegende->hide();
 }
 
@@ -372,7 +372,7 @@ void Tableau::paintEvent(QPaintEvent *)
 {
     if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
-        trefleLegende->setPixmap(imageNette(ui::images::radioactivite()));
+        trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     }
 
     QPainter peintre(this);
@@ -606,6 +606,7 @@ void Tableau::ouvreMendeleiev()
     if (!m_mendel) {
         m_mendel = new Mendel(this);
         m_mendel->setAttribute(Qt::WA_DeleteOnClose);
+        m_mendel->suitZoom(m_session.zoom());
     }
     m_mendel->show();
     m_mendel->raise();

@@ -23,7 +23,6 @@ struct PageTableau;
 
 namespace ui {
 class ActionsImage;
-class Image;
 class VueRetenue;
 } // namespace ui
 
@@ -90,8 +89,6 @@ private:
     void echelonneTout(Cadrage cadrage);
     QSize tailleClient() const;
     QTransform transformationFond() const;
-    // A picture drawn at the zoom and the pixel ratio, shown pixel for pixel.
-    QPixmap imageNette(const ui::Image &image) const;
 
     void boutonMode_Click(int mode, bool coche);
     void Op_Click(int mode);

@@ -5,7 +5,6 @@
 #include "CaseElement.h"
 #include "Disposition.h"
 #include "Echelonne.h"
-#include "Image.h"
 #include "Images.h"
 #include "Session.h"
 #include "Zoom.h"
@@ -98,7 +97,7 @@ void Tableau::echelonneTout(Cadrage cadrage)
     ui::echelonne(this, cadrage.facteur, cadrage.origine);
     m_session.zoom().setFacteur(cadrage.facteur);
     dessineCases();
-    trefleLegende->setPixmap(imageNette(ui::images::radioactivite()));
+    trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     focusCase(m_caseFocus, cases[std::size_t(m_caseFocus)]->hasFocus(), Qt::OtherFocusReason);
     update();
 }
@@ -115,13 +114,6 @@ QTransform Tableau::transformationFond() const
         return QTransform::fromScale(
             qreal(width()) / disposition::client.width(), qreal(height()) / disposition::client.height());
     return QTransform::fromScale(m_cadrage.facteur, m_cadrage.facteur);
-}
-
-QPixmap Tableau::imageNette(const ui::Image &image) const
-{
-    QPixmap copie = image.pixmap(devicePixelRatioF() * m_cadrage.facteur);
-    copie.setDevicePixelRatio(devicePixelRatioF());
-    return copie;
 }
 
 void Tableau::wheelEvent(QWheelEvent *event)

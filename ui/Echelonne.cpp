@@ -1,5 +1,6 @@
 #include "Echelonne.h"
 
+#include "Image.h"
 #include "Zoom.h"
 
 #include <QAbstractButton>
@@ -23,12 +24,13 @@ constexpr int dureeAnnonce = 1200; // milliseconds the new level stays shown
 constexpr qreal pointsAnnonce = 24;
 
 // The font and the icon at 100 % are read at the first zoom, when the
-// window has set them all.
+// window has set them all. A font that the widget inherits follows its
+// parent's.
 void echelonneTexteEtIcone(QWidget *widget, qreal facteur)
 {
-    if (!widget->property(pixelsNormaux).isValid())
+    if (!widget->property(pixelsNormaux).isValid() && widget->testAttribute(Qt::WA_SetFont))
         widget->setProperty(pixelsNormaux, widget->font().pixelSize());
-    const int pixels = widget->property(pixelsNormaux).toInt();
+    const int pixels = widget->property(pixelsNormaux).toInt(); // 0 when not recorded
     if (pixels > 0) {
         QFont police = widget->font();
         police.setPixelSize(qMax(1, qRound(pixels * facteur)));
@@ -87,6 +89,13 @@ QRect zoome(const QRect &cadre, qreal facteur)
     const int haut = qRound(cadre.y() * facteur);
     return QRect(gauche, haut, qRound((cadre.x() + cadre.width()) * facteur) - gauche,
         qRound((cadre.y() + cadre.height()) * facteur) - haut);
+}
+
+QPixmap nette(const Image &image, const QWidget *widget)
+{
+    QPixmap copie = image.pixmap(widget->devicePixelRatioF() * Zoom::facteurDe(widget));
+    copie.setDevicePixelRatio(widget->devicePixelRatioF());
+    return copie;
 }
 
 void place(QWidget *widget, const QRect &cadre)

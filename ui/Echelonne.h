@@ -7,10 +7,12 @@
 #include <functional>
 
 class QAction;
+class QPixmap;
 class QWidget;
 
 namespace ui {
 
+class Image;
 class Zoom;
 
 // A rect of a layout table at 100 %, drawn at `facteur`: its edges are
@@ -19,8 +21,13 @@ QRect zoome(const QRect &cadre, qreal facteur);
 
 // Places `widget` at `cadre`, a rect of its window's layout table (in its
 // parent's coordinates, at 100 %). A widget placed here follows the zoom with
-// no more code: its rect, its font and a button's icon are scaled with it.
+// no more code: its rect, its font (when it has one of its own, set before it
+// is placed) and a button's icon are scaled with it.
 void place(QWidget *widget, const QRect &cadre);
+
+// A picture drawn at the zoom of `widget`'s window times its pixel ratio,
+// to be shown pixel for pixel at its size times the zoom.
+QPixmap nette(const Image &image, const QWidget *widget);
 
 // Draws `fenetre` at `facteur`: every widget placed in it takes its rect
 // times the factor (the window's own children shifted by `origine`), its
