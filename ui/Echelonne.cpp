@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +20,7 @@ namespace {
 const char *const cadreNormal = "ui.cadre";
 const char *const pixelsNormaux = "ui.pixels";
 const char *const iconeNormale = "ui.icone";
+const char *const traitNormal = "ui.trait";
 
 constexpr int dureeAnnonce = 1200; // milliseconds the new level stays shown
 constexpr qreal pointsAnnonce = 24;
@@ -35,6 +37,12 @@ void echelonneTexteEtIcone(QWidget *widget, qreal facteur)
         QFont police = widget->font();
         police.setPixelSize(qMax(1, qRound(pixels * facteur)));
         widget->setFont(police);
+    }
+    // A frame's line is a line of the drawing.
+    if (auto *cadre = qobject_cast<QFrame *>(widget); cadre && cadre->frameShape() != QFrame::NoFrame) {
+        if (!cadre->property(traitNormal).isValid())
+            cadre->setProperty(traitNormal, cadre->lineWidth());
+        cadre->setLineWidth(qRound(cadre->property(traitNormal).toInt() * facteur));
     }
     if (auto *bouton = qobject_cast<QAbstractButton *>(widget)) {
         if (!bouton->property(iconeNormale).isValid())
