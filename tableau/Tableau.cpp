@@ -116,7 +116,9 @@ Tableau::Tableau(Session &session)
     setFont(ui::police(ui::Face::MSSansSerif, 8));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(disposition::client);
+    // At the zoom from the start, so that everything is drawn once, at it.
+    echelonneTout(cadrageVoulu());
+    resize(tailleClient());
 
     // The load: the element records are built at their first reading, by the boxes.
     creeBarre();
@@ -370,6 +372,7 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
+
     if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
         trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
@@ -384,7 +387,9 @@ void Tableau::paintEvent(QPaintEvent *)
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        fond.ligne({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
+        // Each line filled as the one-pixel box it covers: the same pixels,
+        // and quick to fill however large the zoom makes it.
+        fond.boitePleine({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.

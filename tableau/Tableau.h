@@ -83,7 +83,9 @@ private:
     // The zoom (TableauZoom.cpp).
     void creeCommandesZoom();
     void suitEcran();
-    // Applies the zoom level, or full screen, by the screen's rules.
+    // The zoom level that fits the screen, or full screen.
+    Cadrage cadrageVoulu() const;
+    // Applies it.
     void appliqueZoom();
     void recadrePleinEcran();
     void echelonneTout(Cadrage cadrage);

@@ -63,6 +63,17 @@ void Tableau::suitEcran()
     connect(windowHandle(), &QWindow::screenChanged, this, &Tableau::appliqueZoom, Qt::UniqueConnection);
 }
 
+Cadrage Tableau::cadrageVoulu() const
+{
+    const ui::Zoom &zoom = m_session.zoom();
+    const QScreen *ecran = screen();
+    if (zoom.pleinEcran())
+        return cadrePleinEcran(ecran ? ecran->geometry().size() : size());
+    const int niveau
+        = ecran ? ui::niveauQuiTient(zoom.niveau(), exterieurNormal, ecran->geometry().size()) : zoom.niveau();
+    return { niveau / 100.0, {} };
+}
+
 void Tableau::appliqueZoom()
 {
     const ui::Zoom &zoom = m_session.zoom();
@@ -96,6 +107,9 @@ void Tableau::echelonneTout(Cadrage cadrage)
     m_cadrage = cadrage;
     ui::echelonne(this, cadrage.facteur, cadrage.origine);
     m_session.zoom().setFacteur(cadrage.facteur);
+    // Nothing is drawn yet while the window is being built.
+    if (!trefleLegende)
+        return;
     dessineCases();
     trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     focusCase(m_caseFocus, cases[std::size_t(m_caseFocus)]->hasFocus(), Qt::OtherFocusReason);
