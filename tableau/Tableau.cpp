@@ -230,8 +230,8 @@ void Tableau::creeCleEtLegende()
 {
     auto *picture1 = new QFrame(this);
     picture1->setObjectName(u"cle"_s);
-    ui::place(picture1, disposition::picture1);
     picture1->setFrameShape(QFrame::Box);
+    ui::place(picture1, disposition::picture1);
     picture1->setAutoFillBackground(true);
     ui::colore(picture1, QPalette::Window, ui::blanc);
     ui::colore(picture1, QPalette::WindowText, ui::gris);
@@ -257,8 +257,9 @@ void Tableau::creeCleEtLegende()
     etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10,
         phrase, ui::noir, Qt::AlignLeft);
 
+    // The window's face, at its size at 100 %.
     noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les C.H.T.P."), disposition::labelCNTP,
-        font(), ui::blanc, Qt::AlignLeft);
+        ui::police(ui::Face::MSSansSerif, 8), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 

@@ -152,6 +152,8 @@ private Q_SLOTS:
         QCOMPARE(tableau.findChild<CaseElement *>(u"P26"_s)->geometry(), QRect(QPoint(624, 464), QSize(82, 98)));
         QCOMPARE(tableau.findChild<QFrame *>(u"cle"_s)->geometry(), QRect(544, 192, 178, 194));
         QCOMPARE(tableau.findChild<QLabel *>(u"symboleCle"_s)->font().pixelSize(), 2 * 27);
+        QCOMPARE(tableau.findChild<QLabel *>(u"noteConditionsNormales"_s)->font().pixelSize(), 2 * 11);
+        QCOMPARE(tableau.findChild<QFrame *>(u"cle"_s)->lineWidth(), 2);
         auto *etat = tableau.findChild<QToolButton *>(u"boutonEtatPhysique"_s);
         QCOMPARE(etat->geometry(), QRect(128, 0, 178, 82));
         QCOMPARE(etat->iconSize(), QSize(126, 40));
