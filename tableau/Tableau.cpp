@@ -305,7 +305,6 @@ void Tableau::affiche()
     if (m_session.zoom().pleinEcran()) {
         showFullScreen();
     } else if (ecran && ecran->geometry().width() > largeurEcranMinimale) {
-        setFixedSize(tailleClient());
         regleEcranLarge();
         show();
     } else {
@@ -332,8 +331,12 @@ void Tableau::regleEcranLarge()
         });
         return;
     }
+    // Its size is kept here rather than fixed, so that the window manager
+    // still offers the maximise button, which asks for full screen.
     const QSize client = tailleClient();
-    setFixedSize(client);
+    setMinimumSize(client);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(client);
     const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QPoint coin = ui::cadreCentre(ecran->geometry(), client, marges).topLeft();
     m_margesCentrees = marges;
