@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -15,6 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace ui {
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Zoom", texte);
+}
 
 // What a placed widget was at 100 %, kept on the widget itself.
 const char *const cadreNormal = "ui.cadre";
@@ -70,7 +77,7 @@ void montreNiveau(QWidget *fenetre, int niveau)
     QFont police = annonce->font();
     police.setPixelSize(qRound(pointsAnnonce * Zoom::facteurDe(fenetre)));
     annonce->setFont(police);
-    annonce->setText(QObject::tr("%1 %").arg(niveau));
+    annonce->setText(tr("%1 %").arg(niveau));
     annonce->adjustSize();
     annonce->resize(annonce->size() + QSize(police.pixelSize(), police.pixelSize() / 2));
     annonce->move(fenetre->rect().center() - annonce->rect().center());
@@ -144,10 +151,10 @@ CommandesZoom commandesZoom(QWidget *fenetre, Zoom &zoom)
             montreNiveau(fenetre, niveau);
     });
     return {
-        commande(fenetre, QObject::tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) },
-            [&zoom] { zoom.agrandit(); }),
-        commande(fenetre, QObject::tr("Réduire"), { QKeySequence::ZoomOut }, [&zoom] { zoom.reduit(); }),
-        commande(fenetre, QObject::tr("Taille normale"), { QKeySequence(u"Ctrl+0"_s) }, [&zoom] { zoom.retablit(); }),
+        commande(
+            fenetre, tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) }, [&zoom] { zoom.agrandit(); }),
+        commande(fenetre, tr("Réduire"), { QKeySequence::ZoomOut }, [&zoom] { zoom.reduit(); }),
+        commande(fenetre, tr("Taille normale"), { QKeySequence(u"Ctrl+0"_s) }, [&zoom] { zoom.retablit(); }),
     };
 }
 
