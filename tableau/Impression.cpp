@@ -9,8 +9,8 @@
 #include "Schemas.h"
 #include "Surface.h"
 
-#include <QCoreApplication>
 #include <QPagedPaintDevice>
+#include <QCoreApplication>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
