@@ -1,14 +1,20 @@
 #include "CacheImages.h"
 #include "InstanceUnique.h"
+#include "OptionsZoom.h"
+#include "ReglagesZoom.h"
 #include "Session.h"
 #include "Tableau.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <cstdio>
 
 Q_LOGGING_CATEGORY(lcInstance, "classification.instance")
 
@@ -30,12 +36,27 @@ int main(int argc, char *argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
+    // A classroom launcher sets the size for one run.
+    const ui::OptionsZoom options = ui::litOptions(QApplication::arguments());
+    if (options.aide) {
+        std::fputs(qUtf8Printable(options.texteAide), stdout);
+        return 0;
+    }
+    if (!options.erreur.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(options.erreur));
+
     InstanceUnique instance(InstanceUnique::nomDeLaSession());
     if (instance.appelleLaCopieOuverte())
         return 0;
 
     ui::limiteCacheImages();
     Session session;
+    ui::ReglagesZoom reglages(session.zoom(),
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::applicationName(),
+            QApplication::applicationName())
+            .fileName());
+    ui::appliqueOptions(options, session.zoom());
+    reglages.retiens();
     Tableau tableau(session);
     tableau.affiche();
     instance.ecoute([&tableau] {

@@ -2,6 +2,7 @@
 
 #include "CadreCarte.h"
 #include "Couleurs.h"
+#include "Echelonne.h"
 #include "Elements.h"
 #include "FenetrePrincipale.h"
 #include "Fiche.h"
@@ -15,6 +16,7 @@
 #include "Surface.h"
 #include "TravailImpression.h"
 #include "VueRetenue.h"
+#include "Zoom.h"
 
 #include "ActionsImage.h"
 
@@ -63,16 +65,19 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     setFixedSize(place::client);
     ui::colore(this, QPalette::Window, ui::blanc);
     setAutoFillBackground(true);
+    // At the zoom from the start, so that the sheet is drawn once at it.
+    ui::suitZoom(this, m_session.zoom(), place::client, [this] { place(); });
 
     m_feuille = new ui::VueRetenue(place::client, this);
+    ui::place(m_feuille, QRect(QPoint(), place::client));
     m_feuille->setObjectName(u"feuille"_s);
     connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::fiche);
 
     boutonFermer = new QPushButton(this);
     boutonFermer->setObjectName(u"boutonFermer"_s);
-    boutonFermer->setGeometry(place::boutonFermer);
     boutonFermer->setIcon(ui::images::croix().icone());
     boutonFermer->setIconSize(place::croix);
+    ui::place(boutonFermer, place::boutonFermer);
     boutonFermer->setToolTip(tr("Fermer"));
     boutonFermer->setAccessibleName(tr("Fermer"));
     connect(boutonFermer, &QPushButton::clicked, this, &Carte::fermer_Click);
@@ -98,7 +103,7 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
 
     caseElement = new QLabel(this);
     caseElement->setObjectName(u"caseElement"_s);
-    caseElement->setGeometry(place::caseElement);
+    ui::place(caseElement, place::caseElement);
     caseElement->setScaledContents(true);
 
     m_actionsImage = new ui::ActionsImage(this, [this] { return image(); });

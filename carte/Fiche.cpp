@@ -17,6 +17,7 @@
 #include "Surface.h"
 #include "TexteCarte.h"
 #include "VueRetenue.h"
+#include "Zoom.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -356,7 +357,7 @@ void Carte::fiche()
 {
     cacheFleches();
     const int z = m_session.numero();
-    caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
+    caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF() * ui::Zoom::facteurDe(this)));
     ::fiche(*support, z, m_session.mode(), echelle);
     // Finish.
     if (forme::connu(z)) {

@@ -1,6 +1,7 @@
 #include "ImageCarte.h"
 
 #include "AccessiblePresse.h"
+#include "Echelonne.h"
 #include "Image.h"
 #include "Images.h"
 
@@ -27,7 +28,7 @@ ImageCarte::ImageCarte(const ui::Image &image, const QString &nom, const QRect &
     , m_image(image)
 {
     setObjectName(nom);
-    setGeometry(place);
+    ui::place(this, place);
     setCursor(ui::images::curseurMain());
     static const bool fabriqueInstallee = (QAccessible::installFactory(fabriqueAccessible), true);
     Q_UNUSED(fabriqueInstallee);

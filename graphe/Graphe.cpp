@@ -4,11 +4,13 @@
 #include "Couleurs.h"
 #include "DispositionGraphe.h"
 #include "Echelles.h"
+#include "Echelonne.h"
 #include "Formats.h"
 #include "Lecture.h"
 #include "Session.h"
 #include "Tracegraphe.h"
 #include "VueRetenue.h"
+#include "Zoom.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -54,7 +56,6 @@ QRect ligneEntre(QPoint a, QPoint b)
 Graphe::Graphe(const Session &session, QWidget *principale)
     : QDialog(principale, bordureFixe)
     , m_session(session)
-    , vue(new ui::VueRetenue(principale ? principale->size() : d::client, this))
     , guideHorizontal(guide("guideHorizontal", this))
     , guideVertical(guide("guideVertical", this))
     , actionsImage(new ui::ActionsImage(this, [this] { return image(); }))
@@ -62,7 +63,16 @@ Graphe::Graphe(const Session &session, QWidget *principale)
     setObjectName(u"graphe"_s);
     setWindowTitle(tr("Graphes"));
     ui::colore(this, QPalette::Window, ui::blanc);
-    setFixedSize(vue->size());
+    // The main window's place and size, its zoom undone: the graph is drawn
+    // at that size and at the zoom.
+    const qreal facteur = session.zoom().facteur();
+    const QSize client
+        = principale ? QSize(qRound(principale->width() / facteur), qRound(principale->height() / facteur)) : d::client;
+    setFixedSize(client);
+    ui::suitZoom(this, session.zoom(), client);
+    vue = new ui::VueRetenue(client, this);
+    ui::place(vue, QRect(QPoint(), client));
+    vue->lower();
     if (principale)
         move(principale->pos());
 
@@ -85,7 +95,9 @@ void Graphe::Form_Load()
 
 void Graphe::mouseMoveEvent(QMouseEvent *event)
 {
-    Form_MouseMove(event->position().x(), event->position().y());
+    // The read-out works in the graph's own pixels, whatever the zoom.
+    const qreal facteur = ui::Zoom::facteurDe(this);
+    Form_MouseMove(event->position().x() / facteur, event->position().y() / facteur);
 }
 
 void Graphe::contextMenuEvent(QContextMenuEvent *event)
@@ -105,19 +117,21 @@ void Graphe::Form_MouseMove(double x, double y)
         return;
     }
     setCursor(Qt::CrossCursor);
-    guideHorizontal->setGeometry(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)));
-    guideVertical->setGeometry(ligneEntre(pixel(x, y), pixel(x, yorigine)));
+    const qreal facteur = ui::Zoom::facteurDe(this);
+    guideHorizontal->setGeometry(ui::zoome(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)), facteur));
+    guideVertical->setGeometry(ui::zoome(ligneEntre(pixel(x, y), pixel(x, yorigine)), facteur));
     guideHorizontal->show();
     guideVertical->show();
     // Given the pointer itself, the tool-tip settles just below and right of it.
-    QToolTip::showText(mapToGlobal(pixel(x, y)), lecture::lectureGraphe(choixTrace, lecture::zProche(x)), this);
+    QToolTip::showText(
+        mapToGlobal(pixel(x * facteur, y * facteur)), lecture::lectureGraphe(choixTrace, lecture::zProche(x)), this);
 }
 
 ui::ImageAExporter Graphe::image() const
 {
     const echelles::Echelle *echelle = echelles::echelle(choixTrace);
     const int choix = choixTrace;
-    const QSize taille = vue->size();
+    const QSize taille = vue->surface().taille();
     return {
         .taille = taille,
         .dessin =

@@ -35,7 +35,7 @@ private:
     ui::ImageAExporter image() const;
 
     const Session &m_session;
-    ui::VueRetenue *vue;
+    ui::VueRetenue *vue = nullptr;
     // The guides, drawn over the graph and never into it: `guideHorizontal` from the
     // vertical axis to the pointer, `guideVertical` from the pointer to the Z axis.
     QWidget *guideHorizontal;

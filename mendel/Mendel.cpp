@@ -1,10 +1,12 @@
 #include "Mendel.h"
 
 #include "Couleurs.h"
+#include "Echelonne.h"
 #include "Images.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Portrait.h"
+#include "Zoom.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,12 +42,12 @@ Mendel::Mendel(QWidget *parent)
 
     auto *portrait = new Portrait(ui::images::portrait(), this);
     portrait->setObjectName(u"portrait"_s);
-    portrait->move(disposition::portrait);
+    ui::place(portrait, QRect(disposition::portrait, ui::images::portrait().taille()));
 
     // "fermer" is created first so that it comes first in the tab order.
     auto *boutonFermer = new QPushButton(tr("fermer"), this);
     boutonFermer->setObjectName(u"boutonFermer"_s);
-    boutonFermer->setGeometry(disposition::fermer);
+    ui::place(boutonFermer, disposition::fermer);
     connect(boutonFermer, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the page as "fermer" does, wherever the focus is in it.
     auto *echap = new QShortcut(QKeySequence::Cancel, this);
@@ -53,8 +55,8 @@ Mendel::Mendel(QWidget *parent)
 
     page = new QPlainTextEdit(this);
     page->setObjectName(u"page"_s);
-    page->setGeometry(disposition::page);
     page->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    ui::place(page, disposition::page);
     page->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // A page to read: the pupil may select and copy it, not alter it.
     page->setReadOnly(true);
@@ -63,6 +65,14 @@ Mendel::Mendel(QWidget *parent)
     ui::colore(page, QPalette::Text, ui::marine);
 
     Form_Load();
+}
+
+void Mendel::suitZoom(ui::Zoom &zoom)
+{
+    ui::suitZoom(this, zoom, disposition::client, [this] {
+        if (isVisible())
+            centre();
+    });
 }
 
 void Mendel::Form_Load()
@@ -96,10 +106,11 @@ void Mendel::centre()
     if (!ecran)
         return;
     m_margesCentrees = marges();
-    const QRect cadre = ui::cadreCentre(ecran->geometry(), disposition::client, m_margesCentrees);
+    const QSize client = ui::zoome(QRect(QPoint(), disposition::client), ui::Zoom::facteurDe(this)).size();
+    const QRect cadre = ui::cadreCentre(ecran->geometry(), client, m_margesCentrees);
     // Placed by its client area: once the window exists, a move would take
     // the frame that Qt knows of, which may still be none.
-    setGeometry(QRect(cadre.topLeft() + QPoint(m_margesCentrees.left(), m_margesCentrees.top()), disposition::client));
+    setGeometry(QRect(cadre.topLeft() + QPoint(m_margesCentrees.left(), m_margesCentrees.top()), client));
 }
 
 void Mendel::showEvent(QShowEvent *event)

@@ -5,6 +5,10 @@
 
 class QPlainTextEdit;
 
+namespace ui {
+class Zoom;
+}
+
 // A short page on Mendeleev, shown without blocking the main window.
 class Mendel : public QWidget
 {
@@ -12,6 +16,9 @@ class Mendel : public QWidget
 
 public:
     explicit Mendel(QWidget *parent = nullptr);
+
+    // Drawn at the zoom, and following it.
+    void suitZoom(ui::Zoom &zoom);
 
 protected:
     void showEvent(QShowEvent *event) override;

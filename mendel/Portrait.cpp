@@ -1,5 +1,7 @@
 #include "Portrait.h"
 
+#include "Echelonne.h"
+
 #include "Image.h"
 
 #include <QPainter>
@@ -15,5 +17,5 @@ void Portrait::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     // The copy at this ratio is made once and kept by the picture.
-    peintre.drawPixmap(0, 0, m_image.pixmap(devicePixelRatioF()));
+    peintre.drawPixmap(0, 0, ui::nette(m_image, this));
 }

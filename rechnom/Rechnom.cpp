@@ -1,10 +1,12 @@
 #include "Rechnom.h"
 
 #include "Couleurs.h"
+#include "Echelonne.h"
 #include "Elements.h"
 #include "ListeNoms.h"
 #include "Polices.h"
 #include "Session.h"
+#include "Zoom.h"
 
 #include <QPushButton>
 
@@ -29,7 +31,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRec
 {
     auto *b = new QPushButton(texte, parent);
     b->setObjectName(QLatin1StringView(nom));
-    b->setGeometry(cadre);
+    ui::place(b, cadre);
     // Neither button is the dialog's default: Enter acts only in the list.
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -48,12 +50,16 @@ Rechnom::Rechnom(Session &session, QWidget *principale)
     setFont(ui::police(ui::Face::MSSansSerif, pointsBoutons));
     setAutoFillBackground(true);
     ui::colore(this, QPalette::Window, fond);
+    ui::suitZoom(this, session.zoom(), disposition::client, [this] {
+        if (parentWidget())
+            move(parentWidget()->window()->pos());
+    });
 
     // Created in the tab order.
     listeNoms = new ListeNoms(this);
     listeNoms->setObjectName(u"listeNoms"_s);
-    listeNoms->setGeometry(disposition::liste);
     listeNoms->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    ui::place(listeNoms, disposition::liste);
     ui::colore(listeNoms, QPalette::Base, ui::blanc);
     ui::colore(listeNoms, QPalette::Text, ui::marine);
     auto *boutonAfficher = bouton(this, "boutonAfficher", tr("&Afficher"), disposition::afficher, faceAfficher);

@@ -1,6 +1,8 @@
 #include "CalqueJeu.h"
 
 #include "Disposition.h"
+#include "Echelonne.h"
+#include "Zoom.h"
 
 #include <QPainter>
 
@@ -21,7 +23,7 @@ CalqueJeu::CalqueJeu(QWidget *parent)
     setObjectName(QStringLiteral("calqueJeu"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(ui::grille::cadreGrille);
+    ui::place(this, ui::grille::cadreGrille);
     hide();
 }
 
@@ -46,7 +48,10 @@ void CalqueJeu::effaceVerdict()
 void CalqueJeu::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
-    peintre.translate(-pos());
+    // Drawn in the table's pixels at 100 %, at the window's zoom.
+    const qreal facteur = ui::Zoom::facteurDe(this);
+    peintre.scale(facteur, facteur);
+    peintre.translate(-ui::grille::cadreGrille.topLeft());
     auto encadre = [&](const QSet<int> &cases, const QColor &couleur) {
         QPen stylo(couleur, trait);
         stylo.setJoinStyle(Qt::MiterJoin);

@@ -3,6 +3,7 @@
 #include "AccessiblePresse.h"
 #include "Couleurs.h"
 #include "Disposition.h"
+#include "Zoom.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -47,8 +48,11 @@ void CaseElement::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     peintre.drawPixmap(0, 0, m_image);
+    // The frame is a line of the drawing: as thick as the zoom makes it.
+    const qreal facteur = ui::Zoom::facteurDe(this);
+    peintre.scale(facteur, facteur);
     peintre.setPen(ui::noir);
-    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    peintre.drawRect(QRect(QPoint(0, 0), disposition::tailleCase).adjusted(0, 0, -1, -1));
 }
 
 void CaseElement::mouseMoveEvent(QMouseEvent *)

@@ -5,10 +5,12 @@
 #include "DialogueBilan.h"
 #include "DialogueExercices.h"
 #include "Disposition.h"
+#include "Echelonne.h"
 #include "Generateur.h"
 #include "Images.h"
 #include "Polices.h"
 #include "Schemas.h"
+#include "Zoom.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,11 +28,13 @@ namespace {
 constexpr int dureeJuste = 1500; // ms
 constexpr int dureeFaux = 3000; // ms
 
-template<typename T> T *place(QWidget &fenetre, const char *nom, QRect cadre)
+// Made hidden; placed from the layout table by creeBande once its font is
+// set, so that the zoom scales it.
+template<typename T> T *cree(QWidget &fenetre, const char *nom, QRect cadre)
 {
     auto *widget = new T(&fenetre);
     widget->setObjectName(QLatin1StringView(nom));
-    widget->setGeometry(cadre);
+    widget->setProperty("jeu.cadre", cadre);
     widget->hide();
     return widget;
 }
@@ -61,40 +65,45 @@ void JeuSurTableau::creeBande()
 {
     m_bouton = new QToolButton(&m_fenetre);
     m_bouton->setObjectName(u"boutonExercices"_s);
-    m_bouton->setGeometry(disposition::boutonExercices);
     m_bouton->setText(tr("E&xercices"));
     m_bouton->setToolTip(tr("Exercices sur le tableau, fiches d'exercices (Ctrl+E)"));
     m_bouton->setFocusPolicy(Qt::TabFocus);
     ui::colore(m_bouton, QPalette::Button, ui::grisClair);
     connect(m_bouton, &QToolButton::clicked, this, &JeuSurTableau::ouvreDialogue);
 
-    m_question = place<QLabel>(m_fenetre, "questionJeu", disposition::questionJeu);
+    m_question = cree<QLabel>(m_fenetre, "questionJeu", disposition::questionJeu);
     m_question->setFont(ui::police(ui::Face::Arial, 13, true));
     m_question->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     ui::colore(m_question, QPalette::WindowText, ui::marine);
-    m_score = place<QLabel>(m_fenetre, "scoreJeu", disposition::scoreJeu);
+    m_score = cree<QLabel>(m_fenetre, "scoreJeu", disposition::scoreJeu);
     m_score->setFont(ui::police(ui::Face::Arial, 10, true));
     m_score->setAlignment(Qt::AlignCenter);
-    m_verdict = place<QLabel>(m_fenetre, "verdictJeu", disposition::phrase);
+    m_verdict = cree<QLabel>(m_fenetre, "verdictJeu", disposition::phrase);
     m_verdict->setFont(ui::police(ui::Face::MSSansSerif, 9.75, true));
 
-    m_saisie = place<QLineEdit>(m_fenetre, "saisieJeu", disposition::saisieJeu);
+    m_saisie = cree<QLineEdit>(m_fenetre, "saisieJeu", disposition::saisieJeu);
     m_saisie->setAccessibleName(tr("Ta réponse"));
     m_saisie->setPlaceholderText(tr("Ta réponse"));
     connect(m_saisie, &QLineEdit::returnPressed, this, &JeuSurTableau::valide);
-    m_valider = place<QPushButton>(m_fenetre, "validerJeu", disposition::validerJeu);
+    m_valider = cree<QPushButton>(m_fenetre, "validerJeu", disposition::validerJeu);
     m_valider->setText(tr("Valider"));
     m_valider->setToolTip(tr("Valider (Ctrl+Entrée)"));
     connect(m_valider, &QPushButton::clicked, this, &JeuSurTableau::valide);
-    m_oui = place<QPushButton>(m_fenetre, "ouiJeu", disposition::ouiJeu);
+    m_oui = cree<QPushButton>(m_fenetre, "ouiJeu", disposition::ouiJeu);
     m_oui->setText(tr("&Oui"));
     connect(m_oui, &QPushButton::clicked, this, [this] { juge(m_serie->reponseOuiNon(true)); });
-    m_non = place<QPushButton>(m_fenetre, "nonJeu", disposition::nonJeu);
+    m_non = cree<QPushButton>(m_fenetre, "nonJeu", disposition::nonJeu);
     m_non->setText(tr("&Non"));
     connect(m_non, &QPushButton::clicked, this, [this] { juge(m_serie->reponseOuiNon(false)); });
-    m_terminer = place<QPushButton>(m_fenetre, "terminerJeu", disposition::terminerJeu);
+    m_terminer = cree<QPushButton>(m_fenetre, "terminerJeu", disposition::terminerJeu);
     m_terminer->setText(tr("&Terminer"));
     connect(m_terminer, &QPushButton::clicked, this, &JeuSurTableau::termine);
+
+    ui::place(m_bouton, disposition::boutonExercices);
+    for (QWidget *widget : { static_cast<QWidget *>(m_question), static_cast<QWidget *>(m_score),
+             static_cast<QWidget *>(m_verdict), static_cast<QWidget *>(m_saisie), static_cast<QWidget *>(m_valider),
+             static_cast<QWidget *>(m_oui), static_cast<QWidget *>(m_non), static_cast<QWidget *>(m_terminer) })
+        ui::place(widget, widget->property("jeu.cadre").toRect());
 }
 
 void JeuSurTableau::ouvreDialogue()
@@ -128,11 +137,12 @@ void JeuSurTableau::masqueBande(bool masque)
     const QList<QWidget *> miens
         = { m_question, m_score, m_verdict, m_saisie, m_valider, m_oui, m_non, m_terminer, m_calque };
     if (masque) {
+        const qreal facteur = ui::Zoom::facteurDe(&m_fenetre);
         for (QObject *objet : m_fenetre.children()) {
             auto *widget = qobject_cast<QWidget *>(objet);
             if (widget && !widget->isWindow() && !widget->isHidden() && !miens.contains(widget)
-                && (widget->geometry().intersects(disposition::bande)
-                    || widget->geometry().intersects(disposition::phrase))) {
+                && (widget->geometry().intersects(ui::zoome(disposition::bande, facteur))
+                    || widget->geometry().intersects(ui::zoome(disposition::phrase, facteur)))) {
                 widget->hide();
                 m_masques.append(widget);
             }

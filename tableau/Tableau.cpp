@@ -8,6 +8,7 @@
 #include "Clavier.h"
 #include "Couleurs.h"
 #include "Disposition.h"
+#include "Echelonne.h"
 #include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
@@ -28,6 +29,7 @@
 #include "Session.h"
 #include "TravailImpression.h"
 #include "VueRetenue.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,7 +69,8 @@ public:
     {
         m_boite = boite;
         if (boite) {
-            setGeometry(boite->geometry().adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur));
+            const int e = trait();
+            setGeometry(boite->geometry().adjusted(-e, -e, e, e));
             raise();
         }
         update();
@@ -79,14 +82,16 @@ protected:
         if (!m_boite)
             return;
         QPainter peintre(this);
-        QPen trait(couleur, epaisseur);
-        trait.setJoinStyle(Qt::MiterJoin);
-        peintre.setPen(trait);
-        const qreal demi = epaisseur / 2.0;
+        QPen crayon(couleur, trait());
+        crayon.setJoinStyle(Qt::MiterJoin);
+        peintre.setPen(crayon);
+        const qreal demi = trait() / 2.0;
         peintre.drawRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
     }
 
 private:
+    int trait() const { return qRound(epaisseur * ui::Zoom::facteurDe(this)); }
+
     static constexpr int epaisseur = 2;
     static inline const QColor couleur { 230, 110, 0 };
     QWidget *m_boite = nullptr;
@@ -99,8 +104,8 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 {
     auto *label = new QLabel(texte, parent);
     label->setObjectName(QLatin1StringView(nom));
-    label->setGeometry(cadre);
     label->setFont(police);
+    ui::place(label, cadre);
     label->setAlignment(alignement | Qt::AlignTop);
     ui::colore(label, QPalette::WindowText, couleur);
     return label;
@@ -117,7 +122,9 @@ Tableau::Tableau(Session &session)
     setFont(ui::police(ui::Face::MSSansSerif, 8));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(disposition::client);
+    // At the zoom from the start, so that everything is drawn once, at it.
+    echelonneTout(cadrageVoulu());
+    resize(tailleClient());
 
     // The load: the element records are built at their first reading, by the boxes.
     creeBarre();
@@ -146,6 +153,7 @@ Tableau::Tableau(Session &session)
     });
     m_actionsImage->menu()->addSeparator();
     m_actionsImage->menu()->addAction(tr("E&xercices…"), m_jeu, &JeuSurTableau::ouvreDialogue);
+    creeCommandesZoom();
 
     // The desktop session ending asks the same question as any other close.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
@@ -203,10 +211,10 @@ void Tableau::creeBarre()
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1StringView(b.nom));
-        bouton->setGeometry(b.cadre);
         bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         bouton->setIcon(b.image.icone());
         bouton->setIconSize(b.image.taille());
+        ui::place(bouton, b.cadre);
         bouton->setText(b.texte);
         bouton->setShortcut(ui::mnemonique(b.texte));
         bouton->setToolTip(b.bulle);
@@ -235,8 +243,8 @@ void Tableau::creeCleEtLegende()
 {
     auto *cle = new QFrame(this);
     cle->setObjectName(u"cle"_s);
-    cle->setGeometry(disposition::cle);
     cle->setFrameShape(QFrame::Box);
+    ui::place(cle, disposition::cle);
     cle->setAutoFillBackground(true);
     ui::colore(cle, QPalette::Window, ui::blanc);
     ui::colore(cle, QPalette::WindowText, ui::gris);
@@ -257,8 +265,8 @@ void Tableau::creeCleEtLegende()
     lien.setUnderline(true);
     auto *mendeleiev = new Lien(tr("Mendeleïev"), this);
     mendeleiev->setObjectName(u"lienMendeleiev"_s);
-    mendeleiev->setGeometry(disposition::lienMendeleiev);
     mendeleiev->setFont(lien);
+    ui::place(mendeleiev, disposition::lienMendeleiev);
     mendeleiev->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::colore(mendeleiev, QPalette::WindowText, ui::bleu);
     mendeleiev->setCursor(ui::images::curseurElement());
@@ -266,19 +274,20 @@ void Tableau::creeCleEtLegende()
     etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."),
         disposition::phraseApresLien, phrase, ui::noir, Qt::AlignLeft);
 
+    // The window's face, at its size at 100 %.
     noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les CNTP"),
-        disposition::noteConditionsNormales, font(), ui::blanc, Qt::AlignLeft);
+        disposition::noteConditionsNormales, ui::police(ui::Face::MSSansSerif, 8), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
     legende = new ui::VueRetenue(disposition::legende.size(), this);
     legende->setObjectName(u"legende"_s);
-    legende->move(disposition::legende.topLeft());
+    ui::place(legende, disposition::legende);
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
-    trefleLegende->setGeometry(disposition::trefleLegende);
-    trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
+    ui::place(trefleLegende, disposition::trefleLegende);
+    trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     trefleLegende->hide();
 }
 
@@ -287,7 +296,7 @@ void Tableau::creeCases()
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         auto *boite = new CaseElement(z, this);
         boite->setObjectName(u"P"_s + QString::number(z));
-        boite->move(disposition::positionCase(z));
+        ui::place(boite, disposition::cadreCase(z));
         boite->setCursor(ui::images::curseurElement());
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
@@ -306,9 +315,11 @@ void Tableau::creeCases()
 
 void Tableau::affiche()
 {
+    appliqueZoom();
     const QScreen *ecran = screen();
-    if (ecran && ecran->geometry().width() > largeurEcranMinimale) {
-        setFixedSize(disposition::client);
+    if (m_session.zoom().pleinEcran()) {
+        showFullScreen();
+    } else if (ecran && ecran->geometry().width() > largeurEcranMinimale) {
         regleEcranLarge();
         show();
     } else {
@@ -319,9 +330,14 @@ void Tableau::affiche()
 void Tableau::regleEcranLarge()
 {
     const QScreen *ecran = screen();
-    if (!ecran || ecran->geometry().width() <= largeurEcranMinimale)
+    if (!ecran || ecran->geometry().width() <= largeurEcranMinimale || m_session.zoom().pleinEcran())
         return;
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    if (windowState() & Qt::WindowMaximized) {
+        // The maximise button asks for the table to fill the screen.
+        m_session.zoom().setPleinEcran(true);
+        return;
+    }
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)) {
         // Left to the event loop, so that the window manager has finished
         // the change it is making before it is undone.
         QTimer::singleShot(0, this, [this] {
@@ -330,9 +346,14 @@ void Tableau::regleEcranLarge()
         });
         return;
     }
-    setFixedSize(disposition::client);
+    // Its size is kept here rather than fixed, so that the window manager
+    // still offers the maximise button, which asks for full screen.
+    const QSize client = tailleClient();
+    setMinimumSize(client);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(client);
     const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QPoint coin = ui::cadreCentre(ecran->geometry(), disposition::client, marges).topLeft();
+    const QPoint coin = ui::cadreCentre(ecran->geometry(), client, marges).topLeft();
     m_margesCentrees = marges;
     if (pos() != coin)
         move(coin);
@@ -341,6 +362,7 @@ void Tableau::regleEcranLarge()
 void Tableau::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    suitEcran();
     regleEcranLarge();
 }
 
@@ -354,6 +376,7 @@ void Tableau::changeEvent(QEvent *event)
 void Tableau::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    recadrePleinEcran();
     regleEcranLarge();
 }
 
@@ -368,23 +391,29 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
-    if (!qFuzzyCompare(devicePixelRatioF(), dessine.ratio())) {
+
+    if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
-        trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
+        trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     }
 
     QPainter peintre(this);
     peintre.fillRect(rect(), ui::blanc);
+    peintre.setTransform(transformationFond());
     ui::Surface fond(peintre, size());
     // A vertical gradient of 801 lines, white at the top.
     constexpr int derniere = 600;
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        fond.ligne({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
+        // Each line filled as the one-pixel box it covers: the same pixels,
+        // and quick to fill however large the zoom makes it.
+        fond.boitePleine({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.
+    peintre.setTransform(QTransform::fromTranslate(m_cadrage.origine.x(), m_cadrage.origine.y())
+                             .scale(m_cadrage.facteur, m_cadrage.facteur));
     fond.setFace(ui::Face::Arial);
     fond.setTaille(8);
     constexpr int ecart = 18; // the connector's length, between the key box and its note
@@ -506,13 +535,17 @@ void Tableau::desclass()
 
 void Tableau::dessineCases()
 {
-    if (!qFuzzyCompare(dessine.ratio(), devicePixelRatioF()))
-        dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
+    // Drawn at the zoom times the pixel ratio, and shown pixel for pixel.
+    const qreal ratio = devicePixelRatioF() * m_cadrage.facteur;
+    if (!qFuzzyCompare(dessine.ratio(), ratio))
+        dessine.redimensionne(disposition::tailleCase, ratio);
     const int m = modeAffiche();
     const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         ui::dessineCase(dessine, z, m, ecrits);
-        cases[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
+        QPixmap image = QPixmap::fromImage(dessine.copie());
+        image.setDevicePixelRatio(devicePixelRatioF());
+        cases[std::size_t(z)]->setImage(image);
     }
 }
 
@@ -521,8 +554,11 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
     // The boxes on screen, unless a question has left some texts out.
-    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours())
-        return cases[std::size_t(z)]->image();
+    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours()) {
+        QPixmap image = cases[std::size_t(z)]->image();
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
     ui::dessineCase(copie, z, m_session.mode());
@@ -635,6 +671,7 @@ void Tableau::ouvreMendeleiev()
         m_mendel = new Mendel(this);
         m_mendel->setAttribute(Qt::WA_DeleteOnClose);
         aide::rattache(m_mendel, aide::pages::mendeleiev);
+        m_mendel->suitZoom(m_session.zoom());
     }
     m_mendel->show();
     m_mendel->raise();

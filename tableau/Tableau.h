@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FenetrePrincipale.h"
+#include "PleinEcran.h"
 #include "Surface.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@ class QMenu;
 class QToolButton;
 class Rechnom;
 class Session;
+class QAction;
 struct PageTableau;
 
 namespace aide {
@@ -39,8 +41,8 @@ public:
     explicit Tableau(Session &session);
     ~Tableau() override;
 
-    // Shows the window as the screen allows: centred at its own size on a
-    // wide screen, maximised on a small one.
+    // Shows the window as the screen allows: centred at its own size (times
+    // the zoom) on a wide screen, maximised on a small one, or full screen.
     void affiche();
 
     // Entry points of the element boxes, also used by the search window.
@@ -68,6 +70,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void creeBarre();
@@ -87,6 +90,18 @@ private:
     void montreLegende();
     void jeuChange();
     void nommeCases();
+
+    // The zoom (TableauZoom.cpp).
+    void creeCommandesZoom();
+    void suitEcran();
+    // The zoom level that fits the screen, or full screen.
+    Cadrage cadrageVoulu() const;
+    // Applies it.
+    void appliqueZoom();
+    void recadrePleinEcran();
+    void echelonneTout(Cadrage cadrage);
+    QSize tailleClient() const;
+    QTransform transformationFond() const;
 
     void boutonMode_Click(int mode, bool coche);
     void Op_Click(int mode);
@@ -126,6 +141,9 @@ private:
     ui::Surface dessine;
     qint16 verrou = 0;
     QMargins m_margesCentrees;
+    Cadrage m_cadrage; // how the client content is drawn now
+    QAction *m_pleinEcran = nullptr;
+    QAction *m_sortiePleinEcran = nullptr;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
     aide::AccesAide *m_aide = nullptr;

@@ -2,6 +2,7 @@
 #include "Session.h"
 #include "Tableau.h"
 #include "VueRetenue.h"
+#include "Zoom.h"
 
 #include <QScreen>
 #include <QTest>
@@ -38,12 +39,20 @@ private Q_SLOTS:
         QCOMPARE(tableau.size(), QSize(801, 542));
         QCOMPARE(tableau.frameGeometry().topLeft(), centre);
 
-        for (Qt::WindowState etat : { Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen }) {
+        for (Qt::WindowState etat : { Qt::WindowMinimized, Qt::WindowFullScreen }) {
             tableau.setWindowState(etat);
             QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
             QCOMPARE(tableau.size(), QSize(801, 542));
             QCOMPARE(tableau.frameGeometry().topLeft(), centre);
         }
+        // The maximise button puts the table in full screen, which Escape leaves.
+        tableau.setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(tableau.windowState(), Qt::WindowFullScreen);
+        QVERIFY(session.zoom().pleinEcran());
+        QTest::keyClick(&tableau, Qt::Key_Escape);
+        QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(tableau.size(), QSize(801, 542));
+        QTRY_COMPARE(tableau.frameGeometry().topLeft(), centre);
     }
 
     void picturesAreDrawnAtTheScreensPixelRatio()

@@ -2,10 +2,12 @@
 
 #include "Forme.h"
 #include "Schemas.h"
+#include "Zoom.h"
 
 Session::Session(QObject *parent)
     : QObject(parent)
     , m_mode(ui::modeEtatPhysique)
+    , m_zoom(new ui::Zoom(this))
 { }
 
 void Session::setNumero(int z)

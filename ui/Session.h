@@ -2,10 +2,14 @@
 
 #include <QObject>
 
+namespace ui {
+class Zoom;
+}
+
 // What the pupil is looking at, shared by the windows that are handed it:
 // the element of the card (`numero`, 0 until one is chosen), the table's
 // colour mode and the graph chosen (`choixgraphe`), each with a signal when
-// it changes. Any window asks for the card, a graph or the Mendeleev page
+// it changes; and the zoom that every window is drawn at. Any window asks for the card, a graph or the Mendeleev page
 // through it; the main window answers the requests.
 class Session : public QObject
 {
@@ -21,6 +25,9 @@ public:
     // A mode of ui/Schemas.h; the table starts in the physical states.
     int mode() const { return m_mode; }
     void setMode(int mode);
+
+    // Any window changes the zoom, even one that only reads the rest.
+    ui::Zoom &zoom() const { return *m_zoom; }
 
     int choixgraphe() const { return m_choixgraphe; }
     void setChoixgraphe(int choix);
@@ -44,4 +51,5 @@ private:
     int m_numero = 0;
     int m_mode;
     int m_choixgraphe = 0;
+    ui::Zoom *m_zoom;
 };

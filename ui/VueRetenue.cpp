@@ -1,5 +1,7 @@
 #include "VueRetenue.h"
 
+#include "Zoom.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -7,7 +9,7 @@ namespace ui {
 
 VueRetenue::VueRetenue(QSize taille, QWidget *parent)
     : QWidget(parent)
-    , m_surface(taille, parent ? parent->devicePixelRatioF() : 1.0)
+    , m_surface(taille, parent ? parent->devicePixelRatioF() * Zoom::facteurDe(parent) : 1.0)
 {
     setFixedSize(taille);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,14 +17,15 @@ VueRetenue::VueRetenue(QSize taille, QWidget *parent)
 
 void VueRetenue::paintEvent(QPaintEvent *event)
 {
-    if (!qFuzzyCompare(devicePixelRatioF(), m_surface.ratio())) {
-        m_surface.redimensionne(size(), devicePixelRatioF());
+    const qreal facteur = Zoom::facteurDe(this);
+    if (!qFuzzyCompare(devicePixelRatioF() * facteur, m_surface.ratio())) {
+        m_surface.redimensionne(m_surface.taille(), devicePixelRatioF() * facteur);
         Q_EMIT aRedessiner();
     }
     QPainter peintre(this);
     const QImage &image = m_surface.image();
     const QRect zone = event->rect();
-    const qreal ratio = image.devicePixelRatio();
+    const qreal ratio = image.devicePixelRatio() / facteur; // image pixels per pixel of the widget
     peintre.drawImage(
         zone, image, QRectF(zone.x() * ratio, zone.y() * ratio, zone.width() * ratio, zone.height() * ratio));
 }

@@ -8,7 +8,8 @@ namespace ui {
 
 // A widget that shows the retained image of its surface. Exposures repaint
 // from the image and never redraw; when the widget comes to a screen of
-// another pixel ratio the image is rebuilt at that ratio and `aRedessiner`
+// another pixel ratio, or its window to another zoom, the image is rebuilt at
+// the ratio times the zoom (its logical size unchanged) and `aRedessiner`
 // asks the owner to draw it again.
 class VueRetenue : public QWidget
 {

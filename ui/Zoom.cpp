@@ -1,0 +1,92 @@
+#include "Zoom.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+const char *const proprieteFacteur = "ui.zoom";
+
+} // namespace
+
+Zoom::Zoom(QObject *parent)
+    : QObject(parent)
+{ }
+
+void Zoom::setNiveau(int pourcentage)
+{
+    const int proche = *std::ranges::min_element(
+        niveaux, [pourcentage](int a, int b) { return std::abs(a - pourcentage) < std::abs(b - pourcentage); });
+    if (proche == m_niveau)
+        return;
+    m_niveau = proche;
+    Q_EMIT niveauChange(proche);
+}
+
+void Zoom::agrandit()
+{
+    const auto suivant = std::ranges::upper_bound(niveaux, m_niveau);
+    if (suivant != niveaux.end())
+        setNiveau(*suivant);
+}
+
+void Zoom::reduit()
+{
+    const auto courant = std::ranges::lower_bound(niveaux, m_niveau);
+    if (courant != niveaux.begin())
+        setNiveau(*(courant - 1));
+}
+
+void Zoom::retablit()
+{
+    setNiveau(niveauNormal);
+}
+
+void Zoom::setPleinEcran(bool plein)
+{
+    if (plein == m_pleinEcran)
+        return;
+    m_pleinEcran = plein;
+    Q_EMIT pleinEcranChange(plein);
+}
+
+void Zoom::setFacteur(qreal facteur)
+{
+    if (qFuzzyCompare(facteur, m_facteur))
+        return;
+    m_facteur = facteur;
+    Q_EMIT facteurChange(facteur);
+}
+
+qreal Zoom::facteurDe(const QWidget *widget)
+{
+    const QVariant facteur = widget->window()->property(proprieteFacteur);
+    return facteur.isValid() ? facteur.toReal() : 1.0;
+}
+
+void Zoom::marque(QWidget *fenetre, qreal facteur)
+{
+    fenetre->setProperty(proprieteFacteur, facteur);
+}
+
+int niveauQuiTient(int niveau, QSize exterieur, QSize ecran)
+{
+    int trouve = Zoom::niveauNormal;
+    for (int n : Zoom::niveaux) {
+        const QSize taille = exterieur * (n / 100.0);
+        if (n <= niveau && taille.width() <= ecran.width() && taille.height() <= ecran.height())
+            trouve = n;
+    }
+    return trouve;
+}
+
+qreal facteurQuiRemplit(QSize client, QSize ecran)
+{
+    return std::min(qreal(ecran.width()) / client.width(), qreal(ecran.height()) / client.height());
+}
+
+} // namespace ui
