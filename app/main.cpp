@@ -1,3 +1,4 @@
+#include "PremiereImage.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -19,10 +20,11 @@ int main(int argc, char *argv[])
     // the buttons of the closing question), where the translation is installed.
     QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
     Tableau tableau;
+    signalePremiereImage(tableau);
     tableau.affiche();
     return QApplication::exec();
 }
