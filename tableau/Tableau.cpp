@@ -255,11 +255,13 @@ void Tableau::creeCleEtLegende()
 
 void Tableau::creeCases()
 {
+    // One pointer for all the boxes: making it converts its picture to a mask.
+    const QCursor main = ui::images::curseurElement();
     for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
         auto *boite = new CaseElement(z, this);
         boite->setObjectName(u"P"_s + QString::number(z));
         boite->move(disposition::positionCase(z));
-        boite->setCursor(ui::images::curseurElement());
+        boite->setCursor(main);
         const QString bulle = u"Carte d'identité "_s + Module1::nom(z);
         boite->setToolTip(bulle);
         boite->setAccessibleName(bulle);
@@ -378,12 +380,14 @@ void Tableau::paintEvent(QPaintEvent *)
     QPainter peintre(this);
     peintre.fillRect(rect(), ui::blanc);
     ui::Surface fond(peintre, size());
-    // A vertical gradient of 801 lines, white at the top.
+    // A vertical gradient of 801 lines, white at the top. Each line is filled
+    // as the one-pixel row it is: a stroked line clipped around the boxes
+    // costs ten times more, at every start.
     constexpr int derniere = 600;
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        fond.ligne({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
+        peintre.fillRect(QRect(0, y, 801, 1), QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.

@@ -26,14 +26,14 @@ mesures=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
     env -u QT_QPA_PLATFORM /usr/bin/python3 '$racine/tools/mesure/demarrage.py' \
         '$construction/fenetre_nue' '$construction/app/classification' 21
 " 2>/dev/null)
-read -r nueTemps nueMemoire programmeTemps programmeMemoire rapportApparie <<<"$mesures"
+read -r nueTemps nueMemoire programmeTemps programmeMemoire rapportApparie rapportProcesseur <<<"$mesures"
 
 printf '%-16s %-58s %s\n' "benchmark" "case" "median"
 printf '%-16s %-58s %s\n' "---------" "----" "------"
 while IFS='|' read -r banc cas valeur; do
     printf '%-16s %-58s %s\n' "$banc" "$cas" "$valeur"
 done <"$resultats"
-awk -v pa="$rapportApparie" -v nt="$nueTemps" -v nm="$nueMemoire" -v pt="$programmeTemps" -v pm="$programmeMemoire" 'BEGIN {
-    printf "%-16s %-58s %.0f ms (bare window %.0f ms, ratio %.2f, paired %.2f)\n", "start-up", "to the first painted frame", pt, nt, pt / nt, pa
+awk -v pa="$rapportApparie" -v pp="$rapportProcesseur" -v nt="$nueTemps" -v nm="$nueMemoire" -v pt="$programmeTemps" -v pm="$programmeMemoire" 'BEGIN {
+    printf "%-16s %-58s %.0f ms (bare window %.0f ms, ratio %.2f, paired %.2f, processor time %.2f)\n", "start-up", "to the first painted frame", pt, nt, pt / nt, pa, pp
     printf "%-16s %-58s %.1f MiB (bare window %.1f MiB, ratio %.2f)\n", "memory", "peak resident set", pm, nm, pm / nm
 }'
