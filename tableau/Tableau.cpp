@@ -33,6 +33,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -377,13 +378,15 @@ void Tableau::paintEvent(QPaintEvent *)
         radio->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
     }
 
-    QPainter peintre(this);
-    peintre.fillRect(rect(), ui::blanc);
-    ui::Surface fond(peintre, size());
-    // A vertical gradient of 801 lines, white at the top. Each line is filled
-    // as the one-pixel row it is: a stroked line clipped around the boxes
-    // costs ten times more, at every start.
+    // A vertical gradient of 801 lines, white at the top, on white. Each line
+    // is filled as the one-pixel row it is: a stroked line clipped around the
+    // boxes costs ten times more, at every start. The white goes only where
+    // the gradient does not, which at the window's own size is nowhere.
     constexpr int derniere = 600;
+    QPainter peintre(this);
+    for (const QRect &reste : QRegion(rect()).subtracted(QRect(0, 0, 801, derniere + 1)))
+        peintre.fillRect(reste, ui::blanc);
+    ui::Surface fond(peintre, size());
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
