@@ -379,18 +379,21 @@ void Tableau::paintEvent(QPaintEvent *)
     }
 
     // A vertical gradient of 801 lines, white at the top, on white. Each line
-    // is filled as the one-pixel row it is: a stroked line clipped around the
-    // boxes costs ten times more, at every start. The white goes only where
-    // the gradient does not, which at the window's own size is nowhere.
+    // is filled as the rectangle that a one-pixel pen with square ends
+    // covers, which gives the same pixels at every pixel ratio: stroking
+    // 601 lines pixel by pixel cost more than all the rest of this paint.
+    // The white goes only where the gradient does not, which at the
+    // window's own size is one column that the gradient covers again.
     constexpr int derniere = 600;
+    constexpr int largeurLigne = 800;
     QPainter peintre(this);
-    for (const QRect &reste : QRegion(rect()).subtracted(QRect(0, 0, 801, derniere + 1)))
+    for (const QRect &reste : QRegion(rect()).subtracted(QRect(0, 0, largeurLigne, derniere)))
         peintre.fillRect(reste, ui::blanc);
     ui::Surface fond(peintre, size());
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        peintre.fillRect(QRect(0, y, 801, 1), QColor(a, a, b));
+        peintre.fillRect(QRectF(-0.5, y - 0.5, largeurLigne + 1, 1), QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.
