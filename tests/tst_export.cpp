@@ -1,5 +1,6 @@
 #include "ActionsImage.h"
 #include "Couleurs.h"
+#include "Encre.h"
 #include "ExportImage.h"
 #include "Surface.h"
 
@@ -60,16 +61,6 @@ void verifiePixelsDoubles(const QImage &image)
     QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), ui::blanc);
 }
 
-// Whether any pixel of the zone is far from white.
-bool aDeLEncre(const QImage &image, QRect zone)
-{
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
-}
-
 QByteArray contenu(const QString &chemin)
 {
     QFile fichier(chemin);
@@ -100,7 +91,7 @@ private Q_SLOTS:
         verifiePixelsDoubles(image);
         // 192 dots to the inch: the screen's size on paper.
         QCOMPARE(image.dotsPerMeterX(), 7559);
-        QVERIFY(aDeLEncre(image, QRect(100, 400, 200, 30)));
+        QVERIFY(encreDans(image, QRect(100, 400, 200, 30)));
 
         QVERIFY(ui::rendImage(QSize(0, 10), dessin).isNull());
     }
@@ -178,7 +169,7 @@ private Q_SLOTS:
         rendu.render(&peintre, QRectF(QPointF(0, 0), taille * 2));
         peintre.end();
         verifiePixelsDoubles(image);
-        QVERIFY(aDeLEncre(image, QRect(100, 400, 200, 30)));
+        QVERIFY(encreDans(image, QRect(100, 400, 200, 30)));
     }
 
     void aPdfFileIsOneVectorPageOfThePicturesSize()

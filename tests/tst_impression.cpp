@@ -1,5 +1,6 @@
 #include "Desclass.h"
 #include "Disposition.h"
+#include "Encre.h"
 #include "Impression.h"
 #include "Tableau.h"
 
@@ -35,15 +36,6 @@ QImage pageImprimee(const Tableau &tableau)
     QPainter peintre(&image);
     dessinePageTableau(peintre, page, 1.0, 1.0, tableau.pageImprimee());
     return image;
-}
-
-bool encreDans(const QImage &image, QRect zone)
-{
-    for (int x = zone.left(); x <= zone.right(); ++x)
-        for (int y = zone.top(); y <= zone.bottom(); ++y)
-            if (qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
 }
 
 } // namespace

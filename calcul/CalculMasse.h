@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ElementsFormule.h"
+
+#include <QDialog>
+
+class LigneResultat;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TableConstituants;
+struct Formule;
+
+// The molar-mass calculator: the pupil types a formula and reads, as they
+// type, its molar mass and the share of each element; an error is told in
+// French under the field and marked in it, never in a message box.
+class CalculMasse : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CalculMasse(QWidget *parent = nullptr, const ElementsFormule &elements = ElementsFormule::programme());
+
+Q_SIGNALS:
+    // The pupil chose the row of element z (click or Enter): its card is asked for.
+    void carteDemandee(int z);
+
+private:
+    void Texte_Change();
+    void Copier_Click();
+    void montre(const Formule &formule);
+    void marqueErreur(qsizetype debut, qsizetype longueur);
+    void annonce(QWidget *annonceur, const QString &texte);
+
+    const ElementsFormule &m_elements;
+    QLineEdit *Texte = nullptr;
+    QLabel *Erreur = nullptr;
+    LigneResultat *Resultat = nullptr;
+    TableConstituants *Tableau = nullptr;
+    QPushButton *Copier = nullptr;
+    QString m_copie;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTableWidget>
+
+class ElementsFormule;
+struct Formule;
+
+// The calculator's table: one row per element of the formula. A row is
+// chosen by a click or by Enter, and says which element it is.
+class TableConstituants : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TableConstituants(QWidget *parent);
+
+    // Rewrites the rows in place, so that a keystroke costs the cells that change.
+    void remplit(const Formule &formule, const ElementsFormule &elements);
+
+Q_SIGNALS:
+    void elementChoisi(int z);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void choisit(int ligne);
+};

@@ -1,0 +1,67 @@
+#include "TexteMasse.h"
+
+#include "ElementsFormule.h"
+#include "Formats.h"
+#include "Formule.h"
+#include "Indices.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using indices::Position;
+
+QString uneDecimale(double valeur)
+{
+    return ui::nombreDecimales(valeur, 1, 1, ui::localeNombres());
+}
+
+// "SO₄²⁻" -> "SO4 2−": a speech synthesiser reads digits on the line.
+QString enLigne(const QString &ecrite)
+{
+    QString ligne;
+    Position precedente = Position::ligne;
+    for (const QChar c : ecrite) {
+        const auto [position, caractere] = indices::surLaLigne(c);
+        if (position == Position::exposant && precedente != Position::exposant)
+            ligne += u' ';
+        ligne += caractere;
+        precedente = position;
+    }
+    return ligne;
+}
+
+} // namespace
+
+QString TexteMasse::resultat(const Formule &formule)
+{
+    return tr("M(%1) = %2 g·mol⁻¹").arg(formule.ecrite, uneDecimale(formule.masseMolaire));
+}
+
+QString TexteMasse::resultatParle(const Formule &formule)
+{
+    return tr("Masse molaire de %1 : %2 grammes par mole")
+        .arg(enLigne(formule.ecrite), uneDecimale(formule.masseMolaire));
+}
+
+QStringList TexteMasse::entetes()
+{
+    return { tr("Symbole"), tr("Nom"), tr("Nombre d'atomes"), tr("M (g/mol)"), tr("Contribution (g/mol)"),
+        tr("% en masse") };
+}
+
+QStringList TexteMasse::cellules(
+    const Formule &formule, const Constituant &constituant, const ElementsFormule &elements)
+{
+    return { elements.symbole(constituant.z), elements.nom(constituant.z), ui::nombreGroupe(double(constituant.atomes)),
+        uneDecimale(constituant.masseElement), uneDecimale(constituant.contribution),
+        tr("%1\u00a0%").arg(uneDecimale(formule.pourcentage(constituant))) };
+}
+
+QString TexteMasse::copie(const Formule &formule, const ElementsFormule &elements)
+{
+    QStringList lignes { resultat(formule), entetes().join(u'\t') };
+    for (const Constituant &c : formule.constituants)
+        lignes.append(cellules(formule, c, elements).join(u'\t'));
+    return lignes.join(u'\n') + u'\n';
+}
