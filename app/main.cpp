@@ -1,30 +1,50 @@
+#include "CacheImages.h"
+#include "InstanceUnique.h"
 #include "PremiereImage.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QStyleFactory>
 #include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcInstance, "classification.instance")
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("classification"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("fr.orva.classification"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.classification_periodique.Classification"));
     // One look on every desktop, so that the fixed layout fits its controls.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The program speaks French: so do Qt's own dialogs (printing, saving,
+    // The program speaks French, whatever the desktop's language: so do its
+    // numbers, and so do Qt's own dialogs (printing, saving,
     // the buttons of the closing question), where the translation is installed.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
-    Tableau tableau;
+    InstanceUnique instance(InstanceUnique::nomDeLaSession());
+    if (instance.appelleLaCopieOuverte())
+        return 0;
+
+    ui::limiteCacheImages();
+    Session session;
+    Tableau tableau(session);
     signalePremiereImage(tableau);
     tableau.affiche();
+    instance.ecoute([&tableau] {
+        qCInfo(lcInstance, "another copy was started: the window comes to the front");
+        tableau.setWindowState((tableau.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        tableau.raise();
+        tableau.activateWindow();
+    });
     return QApplication::exec();
 }

@@ -2,14 +2,18 @@
 
 #include "CadreCarte.h"
 #include "Couleurs.h"
+#include "Elements.h"
 #include "FenetrePrincipale.h"
+#include "Fiche.h"
 #include "Formats.h"
+#include "Forme.h"
 #include "ImageCarte.h"
 #include "Images.h"
-#include "Module1.h"
 #include "Polices.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "Surface.h"
-#include "Voisins.h"
+#include "TravailImpression.h"
 #include "VueRetenue.h"
 
 #include "ActionsImage.h"
@@ -31,29 +35,25 @@ namespace {
 
 // The window's layout, in pixels of its client area.
 namespace place {
-constexpr QSize client { 730, 477 };
-constexpr QRect Command1 { 696, 8, 21, 21 };
+constexpr QSize client = tailleFiche;
+constexpr QRect boutonFermer { 696, 8, 21, 21 };
 constexpr QSize croix { 16, 16 };
-constexpr QRect Image3 { 656, 0, 32, 32 };
+constexpr QRect boutonImprimer { 656, 0, 32, 32 };
 constexpr QRect haut { 612, 16, 32, 32 };
 constexpr QRect bas { 612, 96, 32, 32 };
 constexpr QRect avant { 576, 56, 32, 32 };
 constexpr QRect apres { 648, 56, 32, 32 };
-constexpr QRect Image1 { 608, 48, 41, 49 };
+constexpr QRect caseElement { 608, 48, 41, 49 };
 constexpr int sousLaPrincipale = 69; // between the two windows' top edges
 } // namespace place
 
-// The main window's options that tint the frame.
-constexpr int opMetaux = 2;
-constexpr int opEtatPhysique = 3;
-constexpr int opFamilles = 5;
-
 } // namespace
 
-Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
+Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , m_session(session)
     , m_principale(principale)
 {
     setObjectName(u"carte"_s);
@@ -68,19 +68,19 @@ Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
     m_feuille->setObjectName(u"feuille"_s);
     connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::fiche);
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(place::Command1);
-    Command1->setIcon(ui::images::croix().icone());
-    Command1->setIconSize(place::croix);
-    Command1->setToolTip(u"Fermer"_s);
-    connect(Command1, &QPushButton::clicked, this, &Carte::Command1_Click);
+    boutonFermer = new QPushButton(this);
+    boutonFermer->setObjectName(u"boutonFermer"_s);
+    boutonFermer->setGeometry(place::boutonFermer);
+    boutonFermer->setIcon(ui::images::croix().icone());
+    boutonFermer->setIconSize(place::croix);
+    boutonFermer->setToolTip(tr("Fermer"));
+    connect(boutonFermer, &QPushButton::clicked, this, &Carte::fermer_Click);
 
-    Image3 = new ImageCarte(ui::images::imprimanteCarte(), u"Image3"_s, place::Image3, this);
-    Image3->setToolTip(u"Imprimer cette carte"_s);
-    connect(Image3, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
-        if (bouton == Qt::LeftButton && Image3->contient(point))
-            Image3_Click();
+    boutonImprimer = new ImageCarte(ui::images::imprimanteCarte(), u"boutonImprimer"_s, place::boutonImprimer, this);
+    boutonImprimer->setToolTip(tr("Imprimer cette carte"));
+    connect(boutonImprimer, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
+        if (bouton == Qt::LeftButton && boutonImprimer->contient(point))
+            boutonImprimer_Click();
     });
 
     auto fleche = [this](const ui::Image &image, const QString &nom, const QRect &ou, int (*voisin)(int)) {
@@ -89,27 +89,26 @@ Carte::Carte(FenetrePrincipale &principale, QWidget *parent)
             [this, nouvelle, voisin](Qt::MouseButton, QPointF point) { fleche_MouseUp(voisin, *nouvelle, point); });
         return nouvelle;
     };
-    haut = fleche(ui::images::flecheHaut(), u"haut"_s, place::haut, voisins::haut);
-    bas = fleche(ui::images::flecheBas(), u"bas"_s, place::bas, voisins::bas);
-    avant = fleche(ui::images::flecheGauche(), u"avant"_s, place::avant, voisins::avant);
-    apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, voisins::apres);
+    haut = fleche(ui::images::flecheHaut(), u"haut"_s, place::haut, forme::haut);
+    bas = fleche(ui::images::flecheBas(), u"bas"_s, place::bas, forme::bas);
+    avant = fleche(ui::images::flecheGauche(), u"avant"_s, place::avant, forme::avant);
+    apres = fleche(ui::images::flecheDroite(), u"apres"_s, place::apres, forme::apres);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(u"Image1"_s);
-    Image1->setGeometry(place::Image1);
-    Image1->setScaledContents(true);
+    caseElement = new QLabel(this);
+    caseElement->setObjectName(u"caseElement"_s);
+    caseElement->setGeometry(place::caseElement);
+    caseElement->setScaledContents(true);
 
     m_actionsImage = new ui::ActionsImage(this, [this] { return image(); });
     // Ctrl+P prints, as the printer picture does.
     auto *imprimer = new QAction(this);
     imprimer->setShortcut(QKeySequence::Print);
-    connect(imprimer, &QAction::triggered, this, &Carte::Image3_Click);
+    connect(imprimer, &QAction::triggered, this, &Carte::boutonImprimer_Click);
     addAction(imprimer);
     // The arrow keys do what the arrow pictures do, when they are shown. As
     // shortcuts they reach the card whichever of its controls has the focus.
-    const std::tuple<Qt::Key, ImageCarte *, int (*)(int)> touches[]
-        = { { Qt::Key_Left, avant, voisins::avant }, { Qt::Key_Right, apres, voisins::apres },
-              { Qt::Key_Up, haut, voisins::haut }, { Qt::Key_Down, bas, voisins::bas } };
+    const std::tuple<Qt::Key, ImageCarte *, int (*)(int)> touches[] = { { Qt::Key_Left, avant, forme::avant },
+        { Qt::Key_Right, apres, forme::apres }, { Qt::Key_Up, haut, forme::haut }, { Qt::Key_Down, bas, forme::bas } };
     for (const auto &[touche, fleche, voisin] : touches) {
         auto *action = new QAction(this);
         action->setShortcut(touche);
@@ -168,7 +167,7 @@ void Carte::place()
     move(ecran.x() + gauche, m_principale.cadre().top() + place::sousLaPrincipale);
 }
 
-void Carte::Command1_Click()
+void Carte::fermer_Click()
 {
     reject();
 }
@@ -177,10 +176,10 @@ void Carte::fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF
 {
     if (!fleche.contient(point))
         return;
-    const int suivant = voisin(Module1::numero);
+    const int suivant = voisin(m_session.numero());
     if (suivant == 0)
         return;
-    Module1::numero = qint16(suivant);
+    m_session.setNumero(suivant);
     Form_Activate();
 }
 
@@ -198,10 +197,7 @@ ui::ImageAExporter Carte::image()
             ui::Surface page(peintre, taille);
             ficheSur(page);
         },
-        u"carte-"_s
-            + (Module1::numero >= Module1::premierElement && Module1::numero <= Module1::dernierElement
-                    ? Module1::symbole(Module1::numero)
-                    : QString()) };
+        u"carte-"_s + (forme::connu(m_session.numero()) ? Elements::table()[m_session.numero()].symbole : QString()) };
 }
 
 void Carte::cacheFleches()
@@ -213,24 +209,17 @@ void Carte::cacheFleches()
 void Carte::qcases()
 {
     const std::pair<ImageCarte *, int (*)(int)> fleches[] = {
-        { apres, voisins::apres },
-        { avant, voisins::avant },
-        { bas, voisins::bas },
-        { haut, voisins::haut },
+        { apres, forme::apres },
+        { avant, forme::avant },
+        { bas, forme::bas },
+        { haut, forme::haut },
     };
     for (const auto &[fleche, voisin] : fleches) {
-        const int z = voisin(Module1::numero);
+        const int z = voisin(m_session.numero());
         fleche->setVisible(z != 0);
         if (z != 0)
-            fleche->setToolTip(Module1::nom(z));
+            fleche->setToolTip(Elements::table()[z].nom);
     }
-}
-
-void Carte::qecol()
-{
-    const int z = Module1::numero;
-    cadre::dessine(*support,
-        cadre::teinte(z, m_principale.Op(opMetaux), m_principale.Op(opEtatPhysique), m_principale.Op(opFamilles)));
 }
 
 void Carte::ficheSur(ui::Surface &autre)
@@ -241,31 +230,17 @@ void Carte::ficheSur(ui::Surface &autre)
     support = ecran;
 }
 
-void Carte::Image3_Click()
+void Carte::boutonImprimer_Click()
 {
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, this);
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    imprime(imprimante);
+    ui::imprimeOuSignale(
+        this, u"Imprimer la carte"_s, imprimante, [this](QPagedPaintDevice &page) { return imprime(page); });
 }
 
 bool Carte::imprime(QPagedPaintDevice &page)
 {
-    QPainter peintre;
-    if (!peintre.begin(&page))
-        return false;
-    // As wide on paper as on the reference screen: 730 × 477 pixels = 19.3 × 12.6 cm.
-    const qreal facteurX = qreal(page.logicalDpiX()) / ui::pixelsParPouce;
-    const qreal facteurY = qreal(page.logicalDpiY()) / ui::pixelsParPouce;
-    // The painter's origin is the printable area's corner.
-    const QSizeF zone = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
-    peintre.translate(
-        (zone.width() - place::client.width() * facteurX) / 2, (zone.height() - place::client.height() * facteurY) / 2);
-    peintre.scale(facteurX, facteurY);
-    // The frame's outer lines run along the sheet's far edges, just past it.
-    peintre.setClipRect(QRect(QPoint(), place::client));
-    ui::Surface feuille(peintre, place::client);
-    ficheSur(feuille);
-    return peintre.end();
+    return imprimeFiche(page, m_session.numero(), m_session.mode());
 }

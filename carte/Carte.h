@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DiagrammeIsotopes.h"
-
 #include <QDialog>
 
 class FenetrePrincipale;
@@ -9,6 +7,7 @@ class ImageCarte;
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
+class Session;
 
 namespace ui {
 class ActionsImage;
@@ -17,7 +16,7 @@ class VueRetenue;
 struct ImageAExporter;
 } // namespace ui
 
-// The identity card of the element `Module1::numero`: a sheet drawn once on
+// The identity card of the session's element (`numero`): a sheet drawn once on
 // the window's retained image, four arrows to the neighbouring elements, the
 // element's box from the main window, a printer and a close button. The main
 // window shows it modally; closing it destroys it, so each opening starts
@@ -28,22 +27,18 @@ class Carte : public QDialog
 
 public:
     // Loading closes the search window and draws the sheet.
-    explicit Carte(FenetrePrincipale &principale, QWidget *parent = nullptr);
+    Carte(Session &session, FenetrePrincipale &principale, QWidget *parent = nullptr);
     ~Carte() override;
 
-    // The whole sheet of `numero` on `support`; an element outside 1..103
-    // leaves it blank.
+    // The whole sheet of `numero` on `support` (see Fiche.h), the element's
+    // box and the arrows that lead on from it.
     void fiche();
-    // The frame in the tint of the element's class in the current mode.
-    void qecol();
     // Shows the arrows that lead to an element, named in their tool-tips.
     void qcases();
 
     // The same sheet drawn once on another surface (a page, an image).
     void ficheSur(ui::Surface &autre);
-    // One page with the card centred at its natural size (96 pixels an inch),
-    // drawn afresh at the page's resolution. False when the page could not be
-    // begun; nothing is reported.
+    // The printed card (see imprimeFiche in Fiche.h).
     bool imprime(QPagedPaintDevice &page);
 
 protected:
@@ -54,22 +49,23 @@ protected:
 private:
     void Form_Activate();
     void place();
-    void Command1_Click();
-    void Image3_Click();
+    void fermer_Click();
+    void boutonImprimer_Click();
     void fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF point);
     void cacheFleches();
     // The sheet as an image for reports, drawn again at the size asked.
     ui::ImageAExporter image();
 
+    Session &m_session;
     FenetrePrincipale &m_principale;
     ui::VueRetenue *m_feuille = nullptr;
-    QPushButton *Command1 = nullptr;
-    ImageCarte *Image3 = nullptr;
+    QPushButton *boutonFermer = nullptr;
+    ImageCarte *boutonImprimer = nullptr;
     ImageCarte *haut = nullptr;
     ImageCarte *bas = nullptr;
     ImageCarte *avant = nullptr;
     ImageCarte *apres = nullptr;
-    QLabel *Image1 = nullptr;
+    QLabel *caseElement = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
 
     // Where the sheet is drawn, and at which scale: the window's image at 1,
@@ -77,5 +73,4 @@ private:
     ui::Surface *support = nullptr;
     float echelle = 1.0f;
     qint16 activee = 0;
-    diagramme::Angles m_angles;
 };

@@ -6,11 +6,19 @@
 #include "StyleCarte.h"
 #include "Surface.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace diagramme {
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("DiagrammeIsotopes", texte);
+}
 
 constexpr double tour = 6.28; // the chart's own full turn, a little short of 2π
 constexpr double angleMaximal = 6.279; // where the running angle stops
@@ -50,7 +58,7 @@ void signeSansIsotope(ui::Surface &s, QPointF centre, int rayon)
     s.setGras(true);
     s.setPosition({ 2 * centre.x(), centre.y() - s.hauteurTexte() / 2 });
     s.setCouleurTexte(ui::orange);
-    s.ecrit(u"Pas d'isotope stable"_s);
+    s.ecrit(tr("Pas d'isotope stable"));
     s.finLigne();
 }
 

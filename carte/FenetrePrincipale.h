@@ -9,8 +9,6 @@ class FenetrePrincipale
 public:
     virtual ~FenetrePrincipale() = default;
 
-    // Value of the hidden option Op(indice), 1..6: true for the colour mode in force.
-    virtual bool Op(int indice) const = 0;
     // The picture that the table shows in box P(z), drawn at the pixel ratio.
     virtual QPixmap imageCase(int z, qreal ratio) const = 0;
     // The main window's frame on the screen (the card stands below its top edge).

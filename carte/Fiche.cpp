@@ -1,25 +1,38 @@
-// The card's sheet: the frame, the header, the atom's column with its isotope
-// chart, the simple body's column with its table and description.
+#include "Fiche.h"
 
+#include "CadreCarte.h"
 #include "Carte.h"
+#include "DiagrammeIsotopes.h"
+#include "Polices.h"
+#include "Schemas.h"
 
 #include "CoupeLignes.h"
+#include "Elements.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
 #include "Images.h"
-#include "Module1.h"
+#include "Session.h"
 #include "StyleCarte.h"
 #include "Surface.h"
 #include "VueRetenue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Fiche", texte);
+}
 
 // Column origins and the description's width, in parts of the sheet's width.
 constexpr double partGauche = 0.07; // L
@@ -35,29 +48,11 @@ constexpr qreal montee = 5; // pixels an exponent is raised
 constexpr qreal hauteurImage2 = 28; // the frame of the "métal" label
 constexpr qreal ombre = 3; // pixels the table's shadow is offset
 
-const QString etiquetteEtat = u"   État physique dans les CNTP   "_s;
-const QString valeurLaPlusLarge = u"WliquideW"_s;
-
-// The simple body's formula: H2, N2, O2, F2, Cl2, Br2, I2, P4, S8.
-QString indiceCorpsSimple(int z)
+QString etiquetteEtat()
 {
-    switch (z) {
-    case 1:
-    case 7:
-    case 8:
-    case 9:
-    case 17:
-    case 35:
-    case 53:
-        return u"2"_s;
-    case 15:
-        return u"4"_s;
-    case 16:
-        return u"8"_s;
-    default:
-        return {};
-    }
+    return tr("   État physique dans les CNTP   ");
 }
+const QString valeurLaPlusLarge = u"WliquideW"_s;
 
 // The next number of a structure " 2 8 1": leading blanks dropped, the
 // number and its space taken, the space kept in front of the rest.
@@ -130,18 +125,18 @@ void Trace::entete()
     // symbol's half height.
     const int xs = ui::arrondi(s.largeurTexte(u"WW"_s) + L);
     const int ys = ui::arrondi(s.y() + demiLigne());
-    s.ecrit(Module1::symbole(z));
+    s.ecrit(Elements::table()[z].symbole);
     s.finLigne();
 
     s.setTaille(tailleTitre);
     s.setCouleurTexte(ui::noir);
     s.setPosition({ qreal(xs), ys - s.hauteurTexte() });
-    s.ecrit(Module1::nom(z));
+    s.ecrit(Elements::table()[z].nom);
     s.finLigne();
 
     s.setTaille(tailleTexte);
     s.setPosition({ qreal(xs), qreal(ys) });
-    s.ecrit(u"Numéro atomique : "_s);
+    s.ecrit(tr("Numéro atomique : "));
     ecritItalique(u"Z"_s);
     s.ecrit(u" = "_s + ui::nombreSigne(z));
     s.finLigne();
@@ -155,16 +150,16 @@ int Trace::colonneGauche(diagramme::Angles &angles)
     s.setCouleurTexte(carte::bleuTexte);
     s.setTaille(tailleTitre);
     const int ya = ui::arrondi(s.y());
-    s.ecrit(u"L'atome :"_s);
+    s.ecrit(tr("L'atome :"));
     s.finLigne();
 
     s.setGras(false);
     s.setTaille(tailleTexte);
     s.setY(s.y() + demiLigne());
     s.setX(L);
-    s.ecrit(u"Masse molaire atomique : "_s);
+    s.ecrit(tr("Masse molaire atomique : "));
     ecritItalique(u"M"_s);
-    s.ecrit(u" = "_s + ui::nombreGeneral(Module1::masse(z), locale) + u" g · mol"_s);
+    s.ecrit(u" = "_s + ui::nombreGeneral(Elements::table()[z].masse, locale) + tr(" g · mol"));
     s.setTaille(taillePetite);
     s.setY(s.y() - montee * echelle);
     s.ecrit(u"-1"_s);
@@ -175,14 +170,14 @@ int Trace::colonneGauche(diagramme::Angles &angles)
 
     s.setY(s.y() + demiLigne());
     s.setX(L);
-    s.ecrit(u"Diagramme circulaire des principaux"_s);
+    s.ecrit(tr("Diagramme circulaire des principaux"));
     s.finLigne();
     s.setX(L);
-    s.ecrit(u"isotopes naturels :"_s);
+    s.ecrit(tr("isotopes naturels :"));
     s.finLigne();
     s.finLigne();
 
-    const int ys2 = diagramme::dessine(s, Module1::isotopes(z), angles);
+    const int ys2 = diagramme::dessine(s, Elements::table()[z].isotopes, angles);
     structureElectronique(ys2);
     rayonAtomique(ys2);
     return ya;
@@ -192,9 +187,9 @@ int Trace::colonneGauche(diagramme::Angles &angles)
 void Trace::structureElectronique(int ys2)
 {
     s.setPosition({ L, qreal(ys2) });
-    s.ecrit(u"Structure électronique : "_s);
-    QString reste = u' ' + Module1::structure(z);
-    for (const QChar couche : Module1::couches(z)) {
+    s.ecrit(tr("Structure électronique : "));
+    QString reste = u' ' + Elements::table()[z].structure;
+    for (const QChar couche : Elements::table()[z].couches) {
         s.setY(ys2);
         s.setTaille(tailleTexte);
         s.ecrit(couche);
@@ -208,11 +203,11 @@ void Trace::rayonAtomique(int ys2)
 {
     s.setTaille(tailleTexte);
     s.setPosition({ L, ys2 + 3 * demiLigne() });
-    s.ecrit(u"Rayon atomique : "_s);
-    const float rayon = Module1::rayon(z);
+    s.ecrit(tr("Rayon atomique : "));
+    const float rayon = Elements::table()[z].rayon;
     if (rayon != 0) {
         ecritItalique(u"r"_s);
-        s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + u" nm"_s);
+        s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + tr(" nm"));
     }
     s.finLigne();
 }
@@ -231,10 +226,10 @@ qreal Trace::corpsSimple(int ya)
     s.setGras(true);
     s.setTaille(tailleTitre);
     s.setCouleurTexte(ui::noir);
-    s.ecrit(u"Le corps simple : "_s + Module1::symbole(z));
+    s.ecrit(tr("Le corps simple : ") + Elements::table()[z].symbole);
     s.setTaille(tailleTexte);
     s.setY(ya + demiLigne());
-    s.ecrit(indiceCorpsSimple(z));
+    s.ecrit(Elements::table()[z].indiceCorpsSimple);
     s.setY(ya - demiLigne());
     s.finLigne();
     s.finLigne();
@@ -242,14 +237,14 @@ qreal Trace::corpsSimple(int ya)
     s.setY(s.y() + demiLigne());
 
     s.setX(R);
-    s.ecrit(u"Découverte : "_s);
-    const float annee = Module1::decouverte(z);
-    s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : u"avant J.-C."_s);
+    s.ecrit(tr("Découverte : "));
+    const float annee = Elements::table()[z].decouverte;
+    s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : tr("avant J.-C."));
     s.finLigne();
 
     const int ym = ui::arrondi(s.y() + demiLigne());
     const int xm = ui::arrondi(R);
-    if (Module1::estMetal(z))
+    if (Elements::table()[z].metal)
         s.peint(QPointF(xm, ym), ui::images::etiquetteMetal());
     // Metal or not, the table stands at the same height.
     return ym + echelle * hauteurImage2 + s.hauteurTexte();
@@ -260,7 +255,7 @@ int Trace::tableauProprietes(qreal y)
 {
     const int y0 = ui::arrondi(y);
     const int x0 = ui::arrondi(R);
-    const int x1 = ui::arrondi(x0 + s.largeurTexte(etiquetteEtat));
+    const int x1 = ui::arrondi(x0 + s.largeurTexte(etiquetteEtat()));
     const int x2 = ui::arrondi(x1 + s.largeurTexte(valeurLaPlusLarge));
     const int y1 = ui::arrondi(y0 + s.hauteurTexte());
     const int y2 = ui::arrondi(y1 + s.hauteurTexte());
@@ -280,11 +275,11 @@ int Trace::tableauProprietes(qreal y)
         s.finLigne();
     };
     auto temperature = [](float valeur) { return valeur != 0 ? ui::nombreGroupe(valeur) : QString(); };
-    const bool sublime = z == 6 || z == 33; // carbon and arsenic
-    rangee(y2, y3, etiquetteEtat, Module1::etat(z));
-    rangee(y1, y2, sublime ? u"  Température de sublimation (°C)"_s : u"  Température de fusion (°C)"_s,
-        temperature(Module1::tfus(z)));
-    rangee(y0, y1, u"  Température d'ébullition (°C)"_s, temperature(Module1::tebul(z)));
+    rangee(y2, y3, etiquetteEtat(), Elements::table()[z].etat);
+    rangee(y1, y2,
+        Elements::table()[z].sublime ? tr("  Température de sublimation (°C)") : tr("  Température de fusion (°C)"),
+        temperature(Elements::table()[z].tfus));
+    rangee(y0, y1, tr("  Température d'ébullition (°C)"), temperature(Elements::table()[z].tebul));
 
     s.ligne(QPointF(x0, y1), QPointF(x2, y1), ui::jaune);
     s.ligne(QPointF(x0, y2), QPointF(x2, y2), ui::jaune);
@@ -299,14 +294,14 @@ void Trace::description(int y3)
     s.setPosition({ R, y3 + 2 * s.hauteurTexte() });
     s.setTaille(tailleTitre);
     s.setGras(true);
-    s.ecrit(u"Pour en savoir plus :"_s);
+    s.ecrit(tr("Pour en savoir plus :"));
     s.finLigne();
     s.setTaille(tailleTexte);
     s.setGras(false);
     s.setY(s.y() + demiLigne());
 
     const auto mesure = [this](const QString &texte) { return s.largeurTexte(texte); };
-    for (const QString &ligne : coupeLignes(Module1::description(z), W, mesure)) {
+    for (const QString &ligne : coupeLignes(Elements::table()[z].description, W, mesure)) {
         s.setX(R);
         s.ecrit(ligne);
         s.finLigne();
@@ -315,22 +310,54 @@ void Trace::description(int y3)
 
 } // namespace
 
-void Carte::fiche()
+void qecol(ui::Surface &support, int z, int mode)
+{
+    cadre::dessine(support, ui::schema(mode).teinteCadre(Elements::table()[z]));
+}
+
+void fiche(ui::Surface &support, int z, int mode, float echelle)
 {
     // Preparation.
-    cacheFleches();
     if (echelle == 1.0f)
-        support->efface();
-    const int z = Module1::numero;
-    Image1->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
-    if (z >= Module1::premierElement && z <= Module1::dernierElement) {
-        qecol();
-        Trace trace(*support, echelle, z);
-        trace.entete();
-        const int ya = trace.colonneGauche(m_angles);
-        trace.colonneDroite(ya);
-        // Finish.
+        support.efface();
+    if (!forme::connu(z))
+        return;
+    qecol(support, z, mode);
+    Trace trace(support, echelle, z);
+    trace.entete();
+    diagramme::Angles angles;
+    const int ya = trace.colonneGauche(angles);
+    trace.colonneDroite(ya);
+}
+
+bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
+{
+    QPainter peintre;
+    if (!peintre.begin(&page))
+        return false;
+    // As wide on paper as on the reference screen: 730 × 477 pixels = 19.3 × 12.6 cm.
+    const qreal facteurX = qreal(page.logicalDpiX()) / ui::pixelsParPouce;
+    const qreal facteurY = qreal(page.logicalDpiY()) / ui::pixelsParPouce;
+    // The painter's origin is the printable area's corner.
+    const QSizeF zone = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
+    peintre.translate(
+        (zone.width() - tailleFiche.width() * facteurX) / 2, (zone.height() - tailleFiche.height() * facteurY) / 2);
+    peintre.scale(facteurX, facteurY);
+    // The frame's outer lines run along the sheet's far edges, just past it.
+    peintre.setClipRect(QRect(QPoint(), tailleFiche));
+    ui::Surface feuille(peintre, tailleFiche);
+    fiche(feuille, z, mode);
+    return peintre.end();
+}
+
+void Carte::fiche()
+{
+    cacheFleches();
+    const int z = m_session.numero();
+    caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
+    ::fiche(*support, z, m_session.mode(), echelle);
+    // Finish.
+    if (forme::connu(z))
         qcases();
-    }
     m_feuille->update();
 }

@@ -22,9 +22,6 @@ Table<float> decouverte("decouverte");
 Table<QString> description("description");
 Table<float> rayon("rayon");
 
-qint16 numero = 0;
-qint16 choixgraphe = 0;
-
 void indiceHorsTable(const char *table, int indice)
 {
     throw std::out_of_range("Module1::" + std::string(table) + ": index " + std::to_string(indice)

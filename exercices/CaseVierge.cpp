@@ -1,7 +1,8 @@
 #include "CaseVierge.h"
 
 #include "Couleurs.h"
-#include "Desclass.h"
+#include "ImageCase.h"
+#include "Schemas.h"
 #include "Disposition.h"
 #include "Surface.h"
 
@@ -25,7 +26,7 @@ void dessineCaseVierge(QPainter &peintre, int z, bool avecNumero)
     if (avecNumero) {
         peintre.save();
         peintre.setClipRect(0, 0, disposition::tailleCase.width(), hauteurNumero);
-        dessineCase(boite, z, modeAucun);
+        ui::dessineCase(boite, z, ui::modeAucun);
         peintre.restore();
     }
     boite.boite({ 0, 0 }, { qreal(disposition::tailleCase.width() - 1), qreal(disposition::tailleCase.height() - 1) },

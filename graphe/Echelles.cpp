@@ -1,10 +1,12 @@
 #include "Echelles.h"
 
 #include "DispositionGraphe.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Isotopes.h"
 #include "Module1.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -14,6 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace echelles {
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Echelles", texte);
+}
 
 constexpr int premierGrapheAOrigineHaute = 3;
 constexpr double milliemesParNanometre = 1000.0;
@@ -32,12 +40,12 @@ QString nanometres(int v)
 // The graphs with one value per element read it alone.
 QString lectureNanometres(const QList<double> &valeurs)
 {
-    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres()) + u" nm"_s;
+    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres()) + tr(" nm");
 }
 
 QString lectureDegres(const QList<double> &valeurs)
 {
-    return ui::nombreGroupe(valeurs.first()) + u" °C"_s;
+    return ui::nombreGroupe(valeurs.first()) + tr(" °C");
 }
 
 QString lectureNombresDeMasse(const QList<double> &valeurs)
@@ -51,7 +59,7 @@ QString lectureNombresDeMasse(const QList<double> &valeurs)
 QList<double> nombresDeMasse(int z)
 {
     QList<double> valeurs;
-    for (const Module1::Isotope &isotope : Module1::litIsotopes(Module1::isotopes(z)))
+    for (const Module1::Isotope &isotope : Module1::litIsotopes(Elements::table()[z].isotopes))
         valeurs.append(isotope.nombreDeMasse);
     return valeurs;
 }
@@ -68,17 +76,17 @@ QList<double> valeurSiConnue(double valeur)
 // instead of to whichever side its single-precision approximation falls.
 QList<double> rayon(int z)
 {
-    return valeurSiConnue(ui::arrondi(Module1::rayon(z) * milliemesParNanometre));
+    return valeurSiConnue(ui::arrondi(Elements::table()[z].rayon * milliemesParNanometre));
 }
 
 QList<double> tfus(int z)
 {
-    return valeurSiConnue(Module1::tfus(z));
+    return valeurSiConnue(Elements::table()[z].tfus);
 }
 
 QList<double> tebul(int z)
 {
-    return valeurSiConnue(Module1::tebul(z));
+    return valeurSiConnue(Elements::table()[z].tebul);
 }
 
 } // namespace
@@ -87,8 +95,8 @@ const Echelle *echelle(int choixgraphe)
 {
     static const std::array<Echelle, 4> graphes { {
         {
-            .titre = u"Nombre de nucléons (A) en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Nombre de nucléons (A)"_s,
+            .titre = tr("Nombre de nucléons (A) en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Nombre de nucléons (A)"),
             .fichier = u"graphe-nucleons"_s,
             .pixels = 2,
             .unites = 1,
@@ -101,8 +109,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = true,
         },
         {
-            .titre = u"Rayon atomique en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Rayon atomique (nm)"_s,
+            .titre = tr("Rayon atomique en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Rayon atomique (nm)"),
             .fichier = u"graphe-rayon"_s,
             .pixels = 3,
             .unites = 2,
@@ -115,8 +123,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = false,
         },
         {
-            .titre = u"Température de fusion en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Température de fusion (°C)"_s,
+            .titre = tr("Température de fusion en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Température de fusion (°C)"),
             .fichier = u"graphe-fusion"_s,
             .pixels = 1,
             .unites = 10,
@@ -129,8 +137,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = false,
         },
         {
-            .titre = u"Température d'ébullition en fonction du numéro atomique (Z)"_s,
-            .titreAxe = u"Température d'ébullition (°C)"_s,
+            .titre = tr("Température d'ébullition en fonction du numéro atomique (Z)"),
+            .titreAxe = tr("Température d'ébullition (°C)"),
             .fichier = u"graphe-ebullition"_s,
             .pixels = 1,
             .unites = 15,

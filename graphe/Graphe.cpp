@@ -6,7 +6,7 @@
 #include "Echelles.h"
 #include "Formats.h"
 #include "Lecture.h"
-#include "Module1.h"
+#include "Session.h"
 #include "Tracegraphe.h"
 #include "VueRetenue.h"
 
@@ -51,15 +51,16 @@ QRect ligneEntre(QPoint a, QPoint b)
 
 } // namespace
 
-Graphe::Graphe(QWidget *principale)
+Graphe::Graphe(const Session &session, QWidget *principale)
     : QDialog(principale, bordureFixe)
+    , m_session(session)
     , vue(new ui::VueRetenue(principale ? principale->size() : d::client, this))
     , Line1(guide("Line1", this))
     , Line2(guide("Line2", this))
     , actionsImage(new ui::ActionsImage(this, [this] { return image(); }))
 {
     setObjectName(u"graphe"_s);
-    setWindowTitle(u"Graphes"_s);
+    setWindowTitle(tr("Graphes"));
     ui::colore(this, QPalette::Window, ui::blanc);
     setFixedSize(vue->size());
     if (principale)
@@ -75,7 +76,7 @@ Graphe::Graphe(QWidget *principale)
 
 void Graphe::Form_Load()
 {
-    choixTrace = Module1::choixgraphe;
+    choixTrace = m_session.choixgraphe();
     const Trace trace = tracegraphe(vue->surface(), choixTrace);
     yorigine = trace.yorigine;
     if (!trace.titre.isEmpty())

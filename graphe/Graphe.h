@@ -2,13 +2,15 @@
 
 #include <QDialog>
 
+class Session;
+
 namespace ui {
 class ActionsImage;
 struct ImageAExporter;
 class VueRetenue;
 } // namespace ui
 
-// The graph of one property against Z, chosen by `Module1::choixgraphe`,
+// The graph of one property against Z, the session's `choixgraphe`,
 // drawn once when the window is created. Moving the pointer over the plot
 // area joins it to both axes with two guide lines and names, in a tool-tip,
 // the nearest element and its value. Ctrl+C or a right-click exports the
@@ -19,7 +21,7 @@ class Graphe : public QDialog
 
 public:
     // `principale` is the main window, whose place and size the graph takes.
-    explicit Graphe(QWidget *principale);
+    Graphe(const Session &session, QWidget *principale);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -32,6 +34,7 @@ private:
     // The graph drawn again at its size, without the guides.
     ui::ImageAExporter image() const;
 
+    const Session &m_session;
     ui::VueRetenue *vue;
     // The guides, drawn over the graph and never into it: `Line1` from the
     // vertical axis to the pointer, `Line2` from the pointer to the Z axis.

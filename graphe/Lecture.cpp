@@ -2,21 +2,32 @@
 
 #include "DispositionGraphe.h"
 #include "Echelles.h"
+#include "Elements.h"
 #include "Formats.h"
-#include "Module1.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Lecture", texte);
+}
+
+} // namespace
+
 namespace lecture {
 
 int zProche(double x)
 {
     const int z = ui::arrondi((x - dispositionGraphe::xAxeVertical) / dispositionGraphe::pasZ);
-    return std::clamp(z, Module1::premierElement, Module1::dernierElement);
+    return std::clamp(z, forme::premierElement, forme::dernierElement);
 }
 
 QString lectureGraphe(int choixgraphe, int z)
@@ -25,8 +36,8 @@ QString lectureGraphe(int choixgraphe, int z)
     if (!echelle)
         return QString();
     const QList<double> valeurs = echelle->valeurs(z);
-    const QString valeur = valeurs.isEmpty() ? u"pas de valeur"_s : echelle->lecture(valeurs);
-    return u"%1 (Z = %2) : %3"_s.arg(Module1::nom(z), QString::number(z), valeur);
+    const QString valeur = valeurs.isEmpty() ? tr("pas de valeur") : echelle->lecture(valeurs);
+    return tr("%1 (Z = %2) : %3").arg(Elements::table()[z].nom, QString::number(z), valeur);
 }
 
 } // namespace lecture

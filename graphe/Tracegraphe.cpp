@@ -3,15 +3,22 @@
 #include "DispositionGraphe.h"
 #include "Echelles.h"
 #include "Formats.h"
-#include "Module1.h"
+#include "Forme.h"
 #include "Surface.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 
 using namespace Qt::Literals::StringLiterals;
 namespace d = dispositionGraphe;
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Tracegraphe", texte);
+}
 
 constexpr qreal taillePolice = 10; // points
 
@@ -40,7 +47,7 @@ void traceAxeZ(ui::Surface &surface, int yorigine)
     }
 
     surface.setPosition(QPointF(d::titreAxeZ.x(), yorigine + d::titreAxeZ.y()));
-    surface.ecrit(u"Numéro atomique (Z)"_s);
+    surface.ecrit(tr("Numéro atomique (Z)"));
 }
 
 void traceAxeVertical(ui::Surface &surface, const echelles::Echelle &echelle, int yorigine)
@@ -76,7 +83,7 @@ void traceDroiteDeReference(ui::Surface &surface, int yorigine)
     surface.ligne(QPointF(d::xAxeVertical, yorigine), d::finDroiteReference, ui::rouge);
     surface.setCouleurTexte(ui::rouge);
     surface.setPosition(d::texteDroiteReference);
-    surface.ecrit(u"A = 2 Z"_s);
+    surface.ecrit(tr("A = 2 Z"));
 }
 
 // Isolated points, or a line through the values that runs straight over the
@@ -84,7 +91,7 @@ void traceDroiteDeReference(ui::Surface &surface, int yorigine)
 void traceDonnees(ui::Surface &surface, const echelles::Echelle &echelle, int yorigine)
 {
     bool premierPoint = true;
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         for (double valeur : echelle.valeurs(z)) {
             const QPointF point(xDeZ(z), yorigine - ui::arrondi(echelle.hauteur(valeur)));
             if (echelle.relie && !premierPoint)

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,7 +32,7 @@ constexpr qreal pointsBouton = 8; // the button keeps the window's usual face
 Mendel::Mendel(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(u"Dmitri Ivanovitch MENDELEÏEV"_s);
+    setWindowTitle(tr("Dmitri Ivanovitch MENDELEÏEV"));
     setFixedSize(disposition::client);
     setFont(ui::police(ui::Face::MSSansSerif, pointsBouton));
     setAutoFillBackground(true);
@@ -42,10 +43,13 @@ Mendel::Mendel(QWidget *parent)
     image1->move(disposition::image1);
 
     // "fermer" is created first so that it comes first in the tab order.
-    auto *Command1 = new QPushButton(u"fermer"_s, this);
+    auto *Command1 = new QPushButton(tr("fermer"), this);
     Command1->setObjectName(u"Command1"_s);
     Command1->setGeometry(disposition::command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the page as "fermer" does, wherever the focus is in it.
+    auto *echap = new QShortcut(QKeySequence::Cancel, this);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(u"Text1"_s);
@@ -64,13 +68,14 @@ Mendel::Mendel(QWidget *parent)
 void Mendel::Form_Load()
 {
     const QChar finParagraphe = u'\n';
-    QString texte = u"Chimiste russe (1834 - 1907). Il est l'auteur de la classification périodique "_s;
-    texte += u"des éléments chimiques en 1869."_s + finParagraphe;
-    texte += u"Il ordonne les éléments en fonction de leur masse et construit un tableau dont les colonnes regroupent "
-             u"des éléments possédant des propriétés chimiques voisines, et dont les lignes rassemblent au contraire "
-             u"des éléments dont les propriétés évoluent fortement."_s
+    QString texte = tr("Chimiste russe (1834 - 1907). Il est l'auteur de la classification périodique "
+                       "des éléments chimiques en 1869.")
+        + finParagraphe;
+    texte += tr("Il ordonne les éléments en fonction de leur masse et construit un tableau dont les colonnes "
+                "regroupent des éléments possédant des propriétés chimiques voisines, et dont les lignes "
+                "rassemblent au contraire des éléments dont les propriétés évoluent fortement.")
         + finParagraphe + finParagraphe;
-    texte += u"Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme."_s;
+    texte += tr("Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme.");
     Text1->setPlainText(texte);
 }
 

@@ -1,11 +1,11 @@
 #include "Rechnom.h"
 
 #include "Couleurs.h"
+#include "Elements.h"
 #include "ListeNoms.h"
-#include "Module1.h"
 #include "Polices.h"
+#include "Session.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,30 +39,31 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRec
 
 } // namespace
 
-Rechnom::Rechnom(QWidget *principale)
+Rechnom::Rechnom(Session &session, QWidget *principale)
     : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_session(session)
 {
-    setWindowTitle(u"Recherche à partir du nom"_s);
+    setWindowTitle(tr("Recherche à partir du nom"));
     setFixedSize(disposition::client);
     setFont(ui::police(ui::Face::MSSansSerif, pointsBoutons));
     setAutoFillBackground(true);
     ui::colore(this, QPalette::Window, fond);
 
     // Created in the tab order.
-    Liste = new ListeNoms(this);
-    Liste->setObjectName(u"Liste"_s);
-    Liste->setGeometry(disposition::liste);
-    Liste->setFont(ui::police(ui::Face::MSSansSerif, 10));
-    ui::colore(Liste, QPalette::Base, ui::blanc);
-    ui::colore(Liste, QPalette::Text, ui::marine);
-    auto *Command1 = bouton(this, "Command1", u"&Afficher"_s, disposition::command1, faceAfficher);
-    auto *Command2 = bouton(this, "Command2", u"A&nnuler"_s, disposition::command2, faceAnnuler);
+    listeNoms = new ListeNoms(this);
+    listeNoms->setObjectName(u"Liste"_s);
+    listeNoms->setGeometry(disposition::liste);
+    listeNoms->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    ui::colore(listeNoms, QPalette::Base, ui::blanc);
+    ui::colore(listeNoms, QPalette::Text, ui::marine);
+    auto *boutonAfficher = bouton(this, "Command1", tr("&Afficher"), disposition::command1, faceAfficher);
+    auto *boutonAnnuler = bouton(this, "Command2", tr("A&nnuler"), disposition::command2, faceAnnuler);
 
     // A double click and Enter in the list do what "&Afficher" does.
-    connect(Liste, &ListeNoms::itemDoubleClicked, this, &Rechnom::Command1_Click);
-    connect(Liste, &ListeNoms::toucheEntree, this, &Rechnom::Command1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Rechnom::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Rechnom::Command2_Click);
+    connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::afficher_Click);
+    connect(listeNoms, &ListeNoms::toucheEntree, this, &Rechnom::afficher_Click);
+    connect(boutonAfficher, &QPushButton::clicked, this, &Rechnom::afficher_Click);
+    connect(boutonAnnuler, &QPushButton::clicked, this, &Rechnom::annuler_Click);
 
     Form_Load(principale);
 }
@@ -72,43 +73,32 @@ void Rechnom::Form_Load(QWidget *principale)
     if (principale)
         move(principale->window()->pos());
     QStringList noms;
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z)
-        noms.append(Module1::nom(z));
-    Liste->addItems(ordreAlphabetique(noms));
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
+        noms.append(Elements::table()[z].nom);
+    listeNoms->addItems(ordreAlphabetique(noms));
 }
 
-void Rechnom::keyPressEvent(QKeyEvent *event)
+void Rechnom::afficher_Click()
 {
-    // There is no cancel button: Escape leaves the window as it is.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Rechnom::Command1_Click()
-{
-    const QList<QListWidgetItem *> choix = Liste->selectedItems();
+    const QList<QListWidgetItem *> choix = listeNoms->selectedItems();
     if (choix.isEmpty())
         return;
     // The list is sorted, so its rows say nothing of Z: the name is looked up.
     const QString texte = choix.front()->text();
     int trouve = 0;
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
-        if (texte == Module1::nom(z))
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        if (texte == Elements::table()[z].nom)
             trouve = z;
     }
     if (trouve == 0)
         return;
-    Module1::numero = qint16(trouve);
     // Returns once the card has been closed; the card has closed this
     // window when it opened, so the close below only makes sure of it.
-    Q_EMIT elementChoisi(trouve);
+    m_session.ouvreCarte(trouve);
     close();
 }
 
-void Rechnom::Command2_Click()
+void Rechnom::annuler_Click()
 {
     close();
 }

@@ -3,29 +3,24 @@
 #include <QDialog>
 
 class ListeNoms;
+class Session;
 
 // Search by name: the sorted list of the element names. Choosing a name
-// opens that element's card as a click on its box does, and closes the window.
+// opens that element's card as a click on its box does, and closes the window;
+// Escape closes it as "Annuler" does.
 class Rechnom : public QDialog
 {
     Q_OBJECT
 
 public:
     // `principale` is the main window, whose top-left corner the window takes.
-    explicit Rechnom(QWidget *principale);
-
-Q_SIGNALS:
-    // The pupil chose element z: the main window shows it in its key box and
-    // opens its card, and returns when the card is closed.
-    void elementChoisi(int z);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    Rechnom(Session &session, QWidget *principale);
 
 private:
     void Form_Load(QWidget *principale);
-    void Command1_Click();
-    void Command2_Click();
+    void afficher_Click();
+    void annuler_Click();
 
-    ListeNoms *Liste = nullptr;
+    Session &m_session;
+    ListeNoms *listeNoms = nullptr;
 };

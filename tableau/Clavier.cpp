@@ -1,7 +1,7 @@
 #include "Clavier.h"
 
 #include "Disposition.h"
-#include "Module1.h"
+#include "Forme.h"
 
 #include <cstdlib>
 #include <limits>
@@ -16,7 +16,7 @@ int versLeCote(int z, int sens)
     const QPoint ici = disposition::positionCase(z);
     int trouve = z;
     int meilleur = std::numeric_limits<int>::max();
-    for (int autre = Module1::premierElement; autre <= Module1::dernierElement; ++autre) {
+    for (int autre = forme::premierElement; autre <= forme::dernierElement; ++autre) {
         const QPoint la = disposition::positionCase(autre);
         const int ecart = (la.x() - ici.x()) * sens;
         if (la.y() == ici.y() && ecart > 0 && ecart < meilleur) {
@@ -33,7 +33,7 @@ int versLaLigne(int z, int sens)
     int trouve = z;
     int ligneTrouvee = std::numeric_limits<int>::max(); // distance to the row of `trouve`
     int decalage = std::numeric_limits<int>::max();
-    for (int autre = Module1::premierElement; autre <= Module1::dernierElement; ++autre) {
+    for (int autre = forme::premierElement; autre <= forme::dernierElement; ++autre) {
         const QPoint la = disposition::positionCase(autre);
         const int distance = (la.y() - ici.y()) * sens;
         const int aCote = std::abs(la.x() - ici.x());
@@ -52,7 +52,7 @@ int versLaLigne(int z, int sens)
 
 int voisinClavier(int z, Qt::Key touche)
 {
-    if (z < Module1::premierElement || z > Module1::dernierElement)
+    if (z < forme::premierElement || z > forme::dernierElement)
         return z;
     switch (touche) {
     case Qt::Key_Left:

@@ -1,35 +1,26 @@
 #include "Impression.h"
 
-#include "Desclass.h"
 #include "Disposition.h"
 #include "Formats.h"
-#include "Module1.h"
+#include "Forme.h"
+#include "ImageCase.h"
+#include "Legende.h"
 #include "Polices.h"
+#include "Schemas.h"
 #include "Surface.h"
 
+#include <QPagedPaintDevice>
+#include <QCoreApplication>
 #include <QPainter>
-#include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString sousTitre(int mode)
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
 {
-    switch (mode) {
-    case modeMetaux:
-        return u"métaux / non métaux"_s;
-    case modeEtatPhysique:
-        return u"Etat physique"_s;
-    case modeRadioactifs:
-        return u"Eléments radioactifs"_s;
-    case modeFamilles:
-        return u"Familles chimiques"_s;
-    case modeRayonAtomique:
-        return u"Rayon atomique"_s;
-    default:
-        return {};
-    }
+    return QCoreApplication::translate("Impression", texte);
 }
 
 void ecritCentre(ui::Surface &page, qreal largeur, const QString &texte)
@@ -53,10 +44,11 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     titres.setTaille(26);
     titres.setCouleurTexte(ui::noir);
     titres.setY(echelle.height() / 10);
-    ecritCentre(titres, echelle.width(), u"Classification des éléments"_s);
-    if (page.mode != modeAucun) {
+    ecritCentre(titres, echelle.width(), tr("Classification des éléments"));
+    const QString sousTitre = ui::schema(page.mode).sousTitre();
+    if (!sousTitre.isEmpty()) {
         titres.setTaille(18);
-        ecritCentre(titres, echelle.width(), sousTitre(page.mode));
+        ecritCentre(titres, echelle.width(), sousTitre);
     }
 
     // The client area of the window, centred on the page.
@@ -68,13 +60,12 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     };
 
     ui::Surface dessine(peintre, disposition::tailleCase);
-    dessine.reprendEtat(page.canevas);
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         const QRect cadre = disposition::cadreCase(z);
         place(cadre.topLeft());
         peintre.save();
         peintre.setClipRect(QRect(QPoint(0, 0), disposition::tailleCase));
-        dessineCase(dessine, z, page.mode);
+        ui::dessineCase(dessine, z, page.mode);
         peintre.restore();
 
         // The frame, one device pixel wide, on the box's outer pixels.
@@ -97,20 +88,20 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     if (page.legendeVisible) {
         place(disposition::legende.topLeft());
         ui::Surface legende(peintre, disposition::legende.size());
-        dessineLegende(legende, page.mode);
+        ui::dessineLegende(legende, page.mode);
     }
     peintre.setTransform(base);
 }
 
-void imprimeTableau(QPrinter &imprimante, const PageTableau &page)
+bool imprimeTableau(QPagedPaintDevice &imprimante, const PageTableau &page)
 {
     imprimante.setPageOrientation(QPageLayout::Landscape);
     QPainter peintre;
     if (!peintre.begin(&imprimante))
-        return;
+        return false;
     peintre.setRenderHint(QPainter::Antialiasing);
     dessinePageTableau(peintre, QSizeF(imprimante.width(), imprimante.height()),
         qreal(imprimante.logicalDpiX()) / ui::pixelsParPouce, qreal(imprimante.logicalDpiY()) / ui::pixelsParPouce,
         page);
-    peintre.end();
+    return peintre.end();
 }

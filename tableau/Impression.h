@@ -2,8 +2,8 @@
 
 #include <QSizeF>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace ui {
 class Surface;
@@ -13,8 +13,6 @@ class Surface;
 struct PageTableau {
     int mode;
     bool legendeVisible;
-    // The canvas whose drawing state the pictures carry on from.
-    const ui::Surface &canevas;
 };
 
 // Draws the printed table on a page of `zone` device pixels: centred title,
@@ -23,6 +21,6 @@ struct PageTableau {
 // at the device's resolution, so the page is sharp on any printer.
 void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal echelleX, qreal echelleY, const PageTableau &page);
 
-// Prints the table on one landscape page of the printer. A printer that
-// cannot start or fails part-way simply ends the job.
-void imprimeTableau(QPrinter &imprimante, const PageTableau &page);
+// Prints the table on one landscape page of the printer or document.
+// Returns false when the page could not be begun or ended.
+bool imprimeTableau(QPagedPaintDevice &imprimante, const PageTableau &page);

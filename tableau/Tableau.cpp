@@ -6,24 +6,26 @@
 #include "CaseElement.h"
 #include "Clavier.h"
 #include "Couleurs.h"
-#include "Desclass.h"
 #include "Disposition.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
+#include "ImageCase.h"
 #include "Images.h"
 #include "Impression.h"
+#include "Legende.h"
 #include "Mendel.h"
-#include "Module1.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
+#include "TravailImpression.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "VueRetenue.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,7 +34,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QRegion>
 #include <QScreen>
 #include <QSessionManager>
@@ -102,24 +103,28 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 
 } // namespace
 
-Tableau::Tableau()
-    : dessine(disposition::tailleCase)
+Tableau::Tableau(Session &session)
+    : m_session(session)
+    , dessine(disposition::tailleCase)
 {
-    setWindowTitle(u"Classification périodique des éléments"_s);
+    setWindowTitle(tr("Classification périodique des éléments"));
     setWindowIcon(ui::images::icone().icone());
     setFont(ui::police(ui::Face::MSSansSerif, 8));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(disposition::client);
 
-    // The load: tables first, then the controls that show them.
-    Module1::remplittout();
+    // The load: the element records are built at their first reading, by the boxes.
     creeBarre();
     creeCleEtLegende();
     creeCases();
-    creeOptions();
     desclass();
     legende_Paint();
+
+    connect(&m_session, &Session::modeChange, this, &Tableau::Op_Click);
+    connect(&m_session, &Session::carteDemandee, this, &Tableau::ouvreCarte);
+    connect(&m_session, &Session::grapheDemande, this, &Tableau::ouvreGraphe);
+    connect(&m_session, &Session::mendeleievDemande, this, &Tableau::ouvreMendeleiev);
 
     // The table as it prints, for reports: on a landscape A4 page at the
     // screen's resolution.
@@ -145,7 +150,7 @@ Tableau::~Tableau()
 {
     // The boxes outlive this part of the window by a moment and lose the
     // focus as they go: they must not call back into it.
-    for (CaseElement *boite : P) {
+    for (CaseElement *boite : cases) {
         if (boite)
             boite->disconnect(this);
     }
@@ -159,25 +164,29 @@ void Tableau::creeBarre()
         QString bulle;
         QRect cadre;
         const ui::Image &image;
-        int caseACocher; // 1..5 for the mode boxes, 0 for a push button
+        int mode; // the mode a mode button sets, 0 for a push button
         void (Tableau::*clic)();
     };
     const Bouton boutons[] = {
-        { "listenom", u"&Liste"_s, u"recherche à partir du nom"_s, disposition::listenom, ui::images::liste(), 0,
+        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "Check1", u"&Etat physique"_s, {}, disposition::check1, ui::images::etatPhysique(), 1, nullptr },
-        { "Check2", u"&Métaux"_s, {}, disposition::check2, ui::images::metaux(), 2, nullptr },
-        { "Check5", u"&Familles"_s, {}, disposition::check5, ui::images::familles(), 5, nullptr },
-        { "Check3", u"&Rayon atomique"_s, {}, disposition::check3, ui::images::rayonAtomique(), 3, nullptr },
-        { "Check4", u"Elém. &radioactifs"_s, {}, disposition::check4, ui::images::radioactivite(), 4, nullptr },
-        { "Command3", u"&Graphes"_s, u"représentations graphiques"_s, disposition::command3, ui::images::graphes(), 0,
-            &Tableau::Command3_Click },
-        { "Command2", u"&Imprimer"_s, u"Imprimer la classification"_s, disposition::command2, ui::images::imprimante(),
-            0, &Tableau::Command2_Click },
-        { "Command4", u"&Voir le cours"_s, u"Aide théorique"_s, disposition::command4, ui::images::cours(), 0,
-            &Tableau::Command4_Click },
-        { "Command1", u"&Aide"_s, u"Aide"_s, disposition::command1, ui::images::aide(), 0, &Tableau::Command1_Click },
-        { "quitter", u"&Fermer"_s, u"sortie de l'application pour retrouver le module principal"_s,
+        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(),
+            ui::modeEtatPhysique, nullptr },
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), ui::modeMetaux, nullptr },
+        { "boutonFamilles", tr("&Familles"), {}, disposition::check5, ui::images::familles(), ui::modeFamilles,
+            nullptr },
+        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(),
+            ui::modeRayonAtomique, nullptr },
+        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(),
+            ui::modeRadioactifs, nullptr },
+        { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::command3,
+            ui::images::graphes(), 0, &Tableau::graphes_Click },
+        { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::command2,
+            ui::images::imprimante(), 0, &Tableau::imprimer_Click },
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, ui::images::cours(), 0,
+            &Tableau::cours_Click },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::command1, ui::images::aide(), 0, &Tableau::aide_Click },
+        { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
             disposition::quitter, ui::images::fermer(), 0, &Tableau::quitter_Click },
     };
     for (const Bouton &b : boutons) {
@@ -191,10 +200,12 @@ void Tableau::creeBarre()
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
         ui::colore(bouton, QPalette::Button, ui::grisClair);
-        if (b.caseACocher) {
+        if (b.mode) {
             bouton->setCheckable(true);
-            Check[std::size_t(b.caseACocher)] = bouton;
-            connect(bouton, &QToolButton::toggled, this, [this, n = b.caseACocher] { Check_Click(n); });
+            bouton->setChecked(b.mode == m_session.mode());
+            boutonsModes.push_back({ bouton, b.mode });
+            connect(bouton, &QToolButton::toggled, this,
+                [this, mode = b.mode](bool coche) { boutonMode_Click(mode, coche); });
         } else {
             connect(bouton, &QToolButton::clicked, this, b.clic);
         }
@@ -202,111 +213,83 @@ void Tableau::creeBarre()
 
     menugraphe = new QMenu(u"menugraphe"_s, this);
     menugraphe->setObjectName(u"menugraphe"_s);
-    const QString choix[] = { u"Nombre de nucléons (A)"_s, u"Rayon atomique"_s, u"Température de fusion"_s,
-        u"Température d'ébullition"_s };
+    const QString choix[] = { tr("Nombre de nucléons (A)"), tr("Rayon atomique"), tr("Température de fusion"),
+        tr("Température d'ébullition") };
     for (int i = 0; i < 4; ++i)
-        menugraphe->addAction(choix[i], this, [this, i] { ouvreGraphe(i + 1); });
+        menugraphe->addAction(choix[i], this, [this, i] { m_session.ouvreGraphe(i + 1); });
 }
 
 void Tableau::creeCleEtLegende()
 {
     auto *picture1 = new QFrame(this);
-    picture1->setObjectName(u"Picture1"_s);
+    picture1->setObjectName(u"cle"_s);
     picture1->setGeometry(disposition::picture1);
     picture1->setFrameShape(QFrame::Box);
     picture1->setAutoFillBackground(true);
     ui::colore(picture1, QPalette::Window, ui::blanc);
     ui::colore(picture1, QPalette::WindowText, ui::gris);
 
-    Label6 = etiquette(picture1, "Label6", u" 1"_s, disposition::label6, ui::police(ui::Face::MSSansSerif, 9.75, true),
-        ui::noir, Qt::AlignLeft);
-    Label7 = etiquette(picture1, "Label7", u"1"_s, disposition::label7, ui::police(ui::Face::MSSansSerif, 9.75, true),
-        ui::rouge, Qt::AlignRight);
-    Label5 = etiquette(picture1, "Label5", u"H"_s, disposition::label5, ui::police(ui::Face::Arial, 20.25, true),
-        ui::marine, Qt::AlignHCenter);
-    Label2 = etiquette(picture1, "Label2", u"Hydrogène"_s, disposition::label2,
+    numeroCle = etiquette(picture1, "numeroCle", u" 1"_s, disposition::label6,
+        ui::police(ui::Face::MSSansSerif, 9.75, true), ui::noir, Qt::AlignLeft);
+    masseCle = etiquette(picture1, "masseCle", u"1"_s, disposition::label7,
+        ui::police(ui::Face::MSSansSerif, 9.75, true), ui::rouge, Qt::AlignRight);
+    symboleCle = etiquette(picture1, "symboleCle", u"H"_s, disposition::label5,
+        ui::police(ui::Face::Arial, 20.25, true), ui::marine, Qt::AlignHCenter);
+    nomCle = etiquette(picture1, "nomCle", tr("Hydrogène"), disposition::label2,
         ui::police(ui::Face::MSSansSerif, 8.25, true), ui::rougeFonce, Qt::AlignHCenter);
 
     const QFont phrase = ui::police(ui::Face::MSSansSerif, 9.75);
-    etiquette(
-        this, "Label9", u"Cliquer sur une case du tableau de"_s, disposition::label9, phrase, ui::noir, Qt::AlignRight);
+    etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::label9, phrase, ui::noir,
+        Qt::AlignRight);
     QFont lien = phrase;
     lien.setUnderline(true);
-    Label3 = etiquette(this, "Label3", u"Mendeleïev"_s, disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
-    Label3->setCursor(ui::images::curseurElement());
-    Label3->installEventFilter(this);
-    etiquette(this, "Label10", u"pour obtenir la carte d'identité de l'élément."_s, disposition::label10, phrase,
-        ui::noir, Qt::AlignLeft);
+    lienMendeleiev
+        = etiquette(this, "lienMendeleiev", tr("Mendeleïev"), disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
+    lienMendeleiev->setCursor(ui::images::curseurElement());
+    lienMendeleiev->installEventFilter(this);
+    etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10,
+        phrase, ui::noir, Qt::AlignLeft);
 
-    LabelCNTP = etiquette(
-        this, "LabelCNTP", u" Dans les C.H.T.P."_s, disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
-    LabelCNTP->setAutoFillBackground(true);
-    ui::colore(LabelCNTP, QPalette::Window, ui::marine);
+    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les C.H.T.P."), disposition::labelCNTP,
+        font(), ui::blanc, Qt::AlignLeft);
+    noteConditionsNormales->setAutoFillBackground(true);
+    ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
     legende = new ui::VueRetenue(disposition::legende.size(), this);
     legende->setObjectName(u"legende"_s);
     legende->move(disposition::legende.topLeft());
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
-    radio = new QLabel(legende);
-    radio->setObjectName(u"radio"_s);
-    radio->setGeometry(disposition::radio);
-    radio->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
-    radio->hide();
+    trefleLegende = new QLabel(legende);
+    trefleLegende->setObjectName(u"trefleLegende"_s);
+    trefleLegende->setGeometry(disposition::radio);
+    trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
+    trefleLegende->hide();
 }
 
 void Tableau::creeCases()
 {
     // One pointer for all the boxes: making it converts its picture to a mask.
     const QCursor main = ui::images::curseurElement();
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         auto *boite = new CaseElement(z, this);
         boite->setObjectName(u"P"_s + QString::number(z));
         boite->move(disposition::positionCase(z));
         boite->setCursor(main);
-        const QString bulle = u"Carte d'identité "_s + Module1::nom(z);
+        const QString bulle = tr("Carte d'identité %1").arg(Elements::table()[z].nom);
         boite->setToolTip(bulle);
         boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
         connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
         connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
-        P[std::size_t(z)] = boite;
+        cases[std::size_t(z)] = boite;
     }
 
     // The keyboard starts on hydrogen, the element the key box shows.
     m_cadreFocus = new CadreFocus(this);
     m_cadreFocus->setObjectName(u"cadreFocus"_s);
-    P[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::TabFocus);
-    P[std::size_t(m_caseFocus)]->setFocus();
-}
-
-void Tableau::creeOptions()
-{
-    // The mode lives in these hidden options and nowhere else.
-    auto *frame1 = new QGroupBox(u"Frame1"_s, this);
-    frame1->setObjectName(u"Frame1"_s);
-    frame1->setGeometry(472, 152, 153, 121);
-    frame1->hide();
-    const QString legendes[] = { u"aucun"_s, u"métaux / non métaux"_s, u"état physique"_s, u"éléments radioactifs"_s,
-        u"électronégativité"_s, u"rayon atomique"_s };
-    auto *groupe = new QButtonGroup(frame1);
-    for (int i = 1; i <= 6; ++i) {
-        auto *option = new QRadioButton(legendes[i - 1], frame1);
-        option->setObjectName(u"Op"_s + QString::number(i));
-        option->move(8, 16 * i);
-        groupe->addButton(option, i);
-        m_op[std::size_t(i)] = option;
-    }
-    // The state at load: physical state ticked, without going through Op_Click.
-    {
-        const QSignalBlocker bloque(Check[1]);
-        Check[1]->setChecked(true);
-    }
-    m_op[modeEtatPhysique]->setChecked(true);
-    connect(groupe, &QButtonGroup::idToggled, this, [this](int indice, bool coche) {
-        if (coche)
-            Op_Click(indice);
-    });
+    cases[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::TabFocus);
+    cases[std::size_t(m_caseFocus)]->setFocus();
 }
 
 void Tableau::affiche()
@@ -375,7 +358,7 @@ void Tableau::paintEvent(QPaintEvent *)
 {
     if (!qFuzzyCompare(devicePixelRatioF(), dessine.ratio())) {
         dessineCases();
-        radio->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
+        trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
     }
 
     // A vertical gradient of 801 lines, white at the top, on white. Each line
@@ -421,12 +404,12 @@ void Tableau::paintEvent(QPaintEvent *)
         fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + ecart), qreal(ym) }, couleur);
         fond.setPosition({ qreal(droite + ecart), ym - fond.hauteurTexte() / 2 });
     };
-    aGauche(disposition::label6, Label6, u"Numéro atomique (Z) "_s);
-    aGauche(disposition::label2, Label2, u"Nom "_s);
-    aDroite(disposition::label5, Label5);
-    fond.ecrit(u" Symbole"_s);
-    aDroite(disposition::label7, Label7);
-    fond.ecrit(u" Masse molaire (g · mol"_s);
+    aGauche(disposition::label6, numeroCle, tr("Numéro atomique (Z) "));
+    aGauche(disposition::label2, nomCle, tr("Nom "));
+    aDroite(disposition::label5, symboleCle);
+    fond.ecrit(tr(" Symbole"));
+    aDroite(disposition::label7, masseCle);
+    fond.ecrit(tr(" Masse molaire (g · mol"));
     fond.setY(fond.y() - exposant);
     fond.ecrit(u"-1"_s);
     fond.setY(fond.y() + exposant);
@@ -449,12 +432,17 @@ void Tableau::toucheCase(int z, Qt::Key touche)
 
 void Tableau::deplaceFocus(int z)
 {
-    P[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::NoFocus);
+    focaliseCase(z);
+    P_MouseMove(z);
+}
+
+void Tableau::focaliseCase(int z)
+{
+    cases[std::size_t(m_caseFocus)]->setFocusPolicy(Qt::NoFocus);
     m_caseFocus = z;
-    CaseElement *boite = P[std::size_t(z)];
+    CaseElement *boite = cases[std::size_t(z)];
     boite->setFocusPolicy(Qt::TabFocus);
     boite->setFocus(Qt::OtherFocusReason);
-    P_MouseMove(z);
 }
 
 void Tableau::focusCase(int z, bool focalise, Qt::FocusReason raison)
@@ -466,45 +454,43 @@ void Tableau::focusCase(int z, bool focalise, Qt::FocusReason raison)
         m_cadreFocus->show();
         P_MouseMove(z);
     }
-    static_cast<CadreFocus *>(m_cadreFocus)->entoure(focalise ? P[std::size_t(z)] : nullptr);
+    static_cast<CadreFocus *>(m_cadreFocus)->entoure(focalise ? cases[std::size_t(z)] : nullptr);
 }
 
 void Tableau::P_MouseMove(int index, int, int, float, float)
 {
-    if (index < Module1::premierElement || index > Module1::dernierElement)
+    if (index < forme::premierElement || index > forme::dernierElement)
         return;
-    Label2->setText(Module1::nom(index));
-    Label5->setText(Module1::symbole(index));
-    Label6->setText(ui::nombreSigne(index));
-    Label7->setText(ui::nombreDecimales(Module1::masse(index), 1, 2, ui::localeNombres()));
+    const Element &element = Elements::table()[index];
+    nomCle->setText(element.nom);
+    symboleCle->setText(element.symbole);
+    numeroCle->setText(ui::nombreSigne(index));
+    masseCle->setText(ui::nombreDecimales(element.masse, 1, 2, ui::localeNombres()));
 }
 
 void Tableau::P_Click(int index)
 {
-    if (index < Module1::premierElement || index > Module1::dernierElement)
+    if (!forme::connu(index))
         return;
-    Module1::numero = qint16(index);
-    Carte carte(*this, this);
+    m_session.ouvreCarte(index);
+    // Back from the card, the keyboard goes on from the box clicked,
+    // wherever the focus was before.
+    focaliseCase(index);
+}
+
+void Tableau::ouvreCarte(int z)
+{
+    // A name chosen in the search window shows in the key box, as the
+    // pointer over a box does.
+    if (m_rechnom)
+        P_MouseMove(z);
+    Carte carte(m_session, *this, this);
     carte.exec();
-}
-
-int Tableau::mode() const
-{
-    for (int i = 1; i <= 6; ++i) {
-        if (m_op[std::size_t(i)]->isChecked())
-            return i;
-    }
-    return modeAucun;
-}
-
-bool Tableau::Op(int indice) const
-{
-    return indice >= 1 && indice <= 6 && m_op[std::size_t(indice)]->isChecked();
 }
 
 void Tableau::desclass()
 {
-    LabelCNTP->hide();
+    noteConditionsNormales->hide();
     dessineCases();
 }
 
@@ -512,67 +498,55 @@ void Tableau::dessineCases()
 {
     if (!qFuzzyCompare(dessine.ratio(), devicePixelRatioF()))
         dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
-    dessine.setRemplissagePlein(false);
-    const int m = mode();
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
-        dessineCase(dessine, z, m);
-        P[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
+    const int m = m_session.mode();
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        ui::dessineCase(dessine, z, m);
+        cases[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
 }
 
 QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
-    if (z < Module1::premierElement || z > Module1::dernierElement)
+    if (z < forme::premierElement || z > forme::dernierElement)
         return {};
     if (qFuzzyCompare(ratio, dessine.ratio()))
-        return P[std::size_t(z)]->image();
-    // Drawn again at the asked ratio, from the canvas's present state.
+        return cases[std::size_t(z)]->image();
+    // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
-    copie.reprendEtat(dessine);
-    dessineCase(copie, z, mode());
+    ui::dessineCase(copie, z, m_session.mode());
     return QPixmap::fromImage(copie.image());
 }
 
 void Tableau::legende_Paint()
 {
-    LabelCNTP->hide();
-    radio->hide();
-    const int m = mode();
-    dessineLegende(legende->surface(), m);
-    if (m == modeEtatPhysique)
-        LabelCNTP->show();
-    if (m == modeRadioactifs)
-        radio->show();
+    noteConditionsNormales->hide();
+    trefleLegende->hide();
+    const ui::Schema &schema = ui::schema(m_session.mode());
+    ui::dessineLegende(legende->surface(), m_session.mode());
+    noteConditionsNormales->setVisible(schema.noteConditionsNormales());
+    trefleLegende->setVisible(schema.trefleDeLegende());
     legende->update();
 }
 
-void Tableau::Check_Click(int numeroCase)
+void Tableau::boutonMode_Click(int mode, bool coche)
 {
     if (verrou == 1)
         return;
-    verrou = 1;
-    static constexpr int optionDeCase[]
-        = { 0, modeEtatPhysique, modeMetaux, modeRayonAtomique, modeRadioactifs, modeFamilles };
-    if (Check[std::size_t(numeroCase)]->isChecked()) {
-        for (int autre = 1; autre <= 5; ++autre) {
-            if (autre != numeroCase)
-                Check[std::size_t(autre)]->setChecked(false);
-        }
-        for (int n = 1; n <= 5; ++n)
-            Check[std::size_t(n)]->repaint();
-        m_op[std::size_t(optionDeCase[numeroCase])]->setChecked(true);
-    } else {
-        for (int n = 1; n <= 5; ++n)
-            Check[std::size_t(n)]->repaint();
-        m_op[modeAucun]->setChecked(true);
-    }
-    verrou = 0;
+    m_session.setMode(coche ? mode : int(ui::modeAucun));
 }
 
-void Tableau::Op_Click(int indice)
+// The session's mode changed, from a button or from elsewhere: the buttons
+// show it, the boxes and the legend are drawn in it.
+void Tableau::Op_Click(int mode)
 {
+    verrou = 1;
+    for (const BoutonMode &b : boutonsModes)
+        b.bouton->setChecked(b.mode == mode);
+    for (const BoutonMode &b : boutonsModes)
+        b.bouton->repaint();
+    verrou = 0;
     desclass();
-    if (indice != modeAucun) {
+    if (ui::schema(mode).aUneLegende()) {
         legende_Paint();
         legende->show();
     } else {
@@ -582,9 +556,9 @@ void Tableau::Op_Click(int indice)
 
 bool Tableau::eventFilter(QObject *objet, QEvent *event)
 {
-    if (objet == Label3 && event->type() == QEvent::MouseButtonRelease
+    if (objet == lienMendeleiev && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Label3_Click();
+        m_session.ouvreMendeleiev();
         return true;
     }
     return QWidget::eventFilter(objet, event);
@@ -599,12 +573,8 @@ void Tableau::contextMenuEvent(QContextMenuEvent *event)
 
 void Tableau::listenom_Click()
 {
-    Rechnom recherche(this);
+    Rechnom recherche(m_session, this);
     m_rechnom = &recherche;
-    connect(&recherche, &Rechnom::elementChoisi, this, [this](int z) {
-        P_MouseMove(z);
-        P_Click(z);
-    });
     recherche.exec();
 }
 
@@ -614,7 +584,7 @@ void Tableau::dechargeRecherche()
         m_rechnom->close();
 }
 
-void Tableau::Label3_Click()
+void Tableau::ouvreMendeleiev()
 {
     if (!m_mendel) {
         m_mendel = new Mendel(this);
@@ -625,42 +595,43 @@ void Tableau::Label3_Click()
     m_mendel->activateWindow();
 }
 
-void Tableau::Command1_Click()
+void Tableau::aide_Click()
 {
     aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide));
 }
 
-void Tableau::Command4_Click()
+void Tableau::cours_Click()
 {
     aide::activeF1Cours();
     aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours));
 }
 
-void Tableau::Command3_Click()
+void Tableau::graphes_Click()
 {
     menugraphe->popup(QCursor::pos());
 }
 
-void Tableau::ouvreGraphe(int choix)
+// The graph chosen is the session's, which the graph reads.
+void Tableau::ouvreGraphe()
 {
-    Module1::choixgraphe = qint16(choix);
-    Graphe graphe(this);
+    Graphe graphe(m_session, this);
     graphe.exec();
 }
 
-void Tableau::Command2_Click()
+void Tableau::imprimer_Click()
 {
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog choix(&imprimante, this);
-    choix.setWindowTitle(u"Imprimer la classification"_s);
+    choix.setWindowTitle(tr("Imprimer la classification"));
     if (choix.exec() != QDialog::Accepted)
         return;
-    imprimeTableau(imprimante, pageImprimee());
+    ui::imprimeOuSignale(this, choix.windowTitle(), imprimante,
+        [this](QPagedPaintDevice &page) { return imprimeTableau(page, pageImprimee()); });
 }
 
 PageTableau Tableau::pageImprimee() const
 {
-    return { mode(), legende->isVisible(), dessine };
+    return { m_session.mode(), legende->isVisible() };
 }
 
 QRect Tableau::cadre() const
@@ -670,7 +641,7 @@ QRect Tableau::cadre() const
 
 bool Tableau::confirmeFermeture()
 {
-    QMessageBox question(QMessageBox::Question, u"Fermer"_s, u"Quitter la classification ?"_s,
+    QMessageBox question(QMessageBox::Question, tr("Fermer"), tr("Quitter la classification ?"),
         QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Ok);
     question.setEscapeButton(QMessageBox::Cancel);

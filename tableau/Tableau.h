@@ -7,15 +7,16 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class CaseElement;
 class Mendel;
 class QAbstractButton;
 class QLabel;
 class QMenu;
-class QRadioButton;
 class QToolButton;
 class Rechnom;
+class Session;
 struct PageTableau;
 
 namespace ui {
@@ -30,7 +31,7 @@ class Tableau : public QWidget, public FenetrePrincipale
     Q_OBJECT
 
 public:
-    Tableau();
+    explicit Tableau(Session &session);
     ~Tableau() override;
 
     // Shows the window as the screen allows: centred at its own size on a
@@ -46,13 +47,10 @@ public:
     void desclass();
     // Redraws the legend of the current mode.
     void legende_Paint();
-    // The colour mode: the index of the selected option Op(1..6).
-    int mode() const;
 
     // What a printed page of the table shows now.
     PageTableau pageImprimee() const;
 
-    bool Op(int indice) const override;
     QPixmap imageCase(int z, qreal ratio) const override;
     QRect cadre() const override;
     void dechargeRecherche() override;
@@ -71,35 +69,41 @@ private:
     void creeBarre();
     void creeCases();
     void creeCleEtLegende();
-    void creeOptions();
     void regleEcranLarge();
     void toucheCase(int z, Qt::Key touche);
     void focusCase(int z, bool focalise, Qt::FocusReason raison);
     void deplaceFocus(int z);
+    void focaliseCase(int z);
     bool confirmeFermeture();
     void dessineCases();
 
-    void Check_Click(int numeroCase);
-    void Op_Click(int indice);
+    void boutonMode_Click(int mode, bool coche);
+    void Op_Click(int mode);
     void listenom_Click();
-    void Label3_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void graphes_Click();
+    void imprimer_Click();
+    void cours_Click();
+    void aide_Click();
     void quitter_Click();
-    void ouvreGraphe(int choix);
+    void ouvreCarte(int z);
+    void ouvreGraphe();
+    void ouvreMendeleiev();
 
-    std::array<CaseElement *, 104> P {};
-    std::array<QToolButton *, 6> Check {}; // Check1..Check5 at their own numbers
-    std::array<QRadioButton *, 7> m_op {}; // Op(1..6)
-    QLabel *Label2 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *LabelCNTP = nullptr;
-    QLabel *radio = nullptr;
+    Session &m_session;
+    std::array<CaseElement *, 104> cases {}; // P(1..103)
+    struct BoutonMode {
+        QToolButton *bouton;
+        int mode;
+    };
+    std::vector<BoutonMode> boutonsModes;
+    // The key box: the element under the pointer.
+    QLabel *nomCle = nullptr;
+    QLabel *symboleCle = nullptr;
+    QLabel *numeroCle = nullptr;
+    QLabel *masseCle = nullptr;
+    QLabel *lienMendeleiev = nullptr;
+    QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
+    QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
     ui::VueRetenue *legende = nullptr;
     QMenu *menugraphe = nullptr;
     QWidget *m_cadreFocus = nullptr;

@@ -1,6 +1,7 @@
 #include "Carte.h"
 #include "FenetrePrincipale.h"
-#include "Module1.h"
+#include "Forme.h"
+#include "Session.h"
 #include "Surface.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ namespace {
 class FenetreMinimale : public FenetrePrincipale
 {
 public:
-    bool Op(int indice) const override { return indice == 3; }
+    Session session; // in the physical states, as at start-up
     QPixmap imageCase(int, qreal ratio) const override
     {
         QPixmap image(QSize(41, 49) * ratio);
@@ -33,8 +34,6 @@ class BenchFiche : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
-
     void fiche_data()
     {
         QTest::addColumn<qreal>("ratio");
@@ -47,13 +46,13 @@ private Q_SLOTS:
     {
         QFETCH(qreal, ratio);
         FenetreMinimale principale;
-        Module1::numero = 1;
-        Carte carte(principale);
+        principale.session.setNumero(1);
+        Carte carte(principale.session, principale);
         ui::Surface feuille(QSize(730, 477), ratio);
         QBENCHMARK
         {
-            for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
-                Module1::numero = qint16(z);
+            for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+                principale.session.setNumero(z);
                 carte.ficheSur(feuille);
             }
             feuille.image();
@@ -65,8 +64,8 @@ private Q_SLOTS:
     void heldArrowStep()
     {
         FenetreMinimale principale;
-        Module1::numero = 55; // caesium: a long period to walk
-        Carte carte(principale);
+        principale.session.setNumero(55); // caesium: a long period to walk
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         const QWidget *apres = carte.findChild<QWidget *>(QStringLiteral("apres"));

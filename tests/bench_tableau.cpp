@@ -1,9 +1,7 @@
+#include "Session.h"
 #include "Tableau.h"
 
-#include <QRadioButton>
 #include <QTest>
-
-using namespace Qt::Literals::StringLiterals;
 
 // Not a test: the time of a mode change (the 103 pictures and the legend)
 // and of building the main window.
@@ -21,14 +19,14 @@ private Q_SLOTS:
     void modeChange()
     {
         QFETCH(int, mode);
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
-        auto *option = tableau.findChild<QRadioButton *>(u"Op"_s + QString::number(mode));
-        auto *autre = tableau.findChild<QRadioButton *>(mode == 1 ? u"Op2"_s : u"Op1"_s);
+        const int autre = mode == 1 ? 2 : 1;
         QBENCHMARK
         {
-            autre->setChecked(true);
-            option->setChecked(true);
+            session.setMode(autre);
+            session.setMode(mode);
         }
     }
 
@@ -36,7 +34,8 @@ private Q_SLOTS:
     {
         QBENCHMARK
         {
-            Tableau tableau;
+            Session session;
+            Tableau tableau { session };
         }
     }
 };

@@ -2,12 +2,17 @@
 #include "Carte.h"
 #include "CoupeLignes.h"
 #include "DiagrammeIsotopes.h"
+#include "DisqueHostile.h"
+#include "Elements.h"
 #include "FenetrePrincipale.h"
 #include "Formats.h"
+#include "Forme.h"
 #include "Images.h"
+#include "ImpressionVersFichier.h"
 #include "Module1.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "Surface.h"
-#include "Voisins.h"
 #include "VueRetenue.h"
 
 #include <QAction>
@@ -44,18 +49,19 @@ bool proche(qreal position, qreal attendue)
     return qAbs(position - attendue) <= positionTexte;
 }
 
-// The main window as the card sees it: a chosen colour mode, a frame, and
+// The main window as the card sees it, with the session: a chosen colour mode, a frame, and
 // element pictures of a colour that tells which element was asked for.
 class FausseFenetre : public FenetrePrincipale
 {
 public:
-    int mode = 1;
+    FausseFenetre() { session.setMode(ui::modeAucun); }
+
+    Session session;
     QRect cadreFenetre { 100, 50, 600, 500 };
     int dechargements = 0;
 
     static QRgb couleurCase(int z) { return qRgb(z, 100, 50); }
 
-    bool Op(int indice) const override { return indice == mode; }
     QPixmap imageCase(int z, qreal ratio) const override
     {
         if (z < 1 || z > 103)
@@ -139,9 +145,9 @@ public:
 QList<Texte> textesDeLaCarte(int z, int mode = 1)
 {
     FausseFenetre principale;
-    principale.mode = mode;
-    Module1::numero = qint16(z);
-    Carte carte(principale);
+    principale.session.setMode(mode);
+    principale.session.setNumero(z);
+    Carte carte(principale.session, principale);
     PageEnregistree page;
     QPainter peintre(&page);
     ui::Surface surface(peintre, tailleCarte);
@@ -176,9 +182,9 @@ qsizetype indiceDe(const QList<Texte> &textes, const QString &texte)
 QImage imageDeLaCarte(int z, int mode = 1)
 {
     FausseFenetre principale;
-    principale.mode = mode;
-    Module1::numero = qint16(z);
-    Carte carte(principale);
+    principale.session.setMode(mode);
+    principale.session.setNumero(z);
+    Carte carte(principale.session, principale);
     ui::Surface surface(tailleCarte);
     carte.ficheSur(surface);
     return surface.image();
@@ -292,20 +298,20 @@ private Q_SLOTS:
         QFETCH(int, avant);
         QFETCH(int, bas);
         QFETCH(int, haut);
-        QCOMPARE(voisins::apres(z), apres);
-        QCOMPARE(voisins::avant(z), avant);
-        QCOMPARE(voisins::bas(z), bas);
-        QCOMPARE(voisins::haut(z), haut);
+        QCOMPARE(forme::apres(z), apres);
+        QCOMPARE(forme::avant(z), avant);
+        QCOMPARE(forme::bas(z), bas);
+        QCOMPARE(forme::haut(z), haut);
     }
 
     void aboveAndBelowAreInverseOverAllElements()
     {
         for (int z = 1; z <= 103; ++z) {
             for (int w = 1; w <= 103; ++w) {
-                QCOMPARE(voisins::bas(z) == w, voisins::haut(w) == z);
-                QCOMPARE(voisins::apres(z) == w, voisins::avant(w) == z);
+                QCOMPARE(forme::bas(z) == w, forme::haut(w) == z);
+                QCOMPARE(forme::apres(z) == w, forme::avant(w) == z);
             }
-            for (int (*regle)(int) : { voisins::apres, voisins::avant, voisins::bas, voisins::haut }) {
+            for (int (*regle)(int) : { forme::apres, forme::avant, forme::bas, forme::haut }) {
                 const int voisin = regle(z);
                 QVERIFY(voisin == 0 || (voisin >= 1 && voisin <= 103));
             }
@@ -369,7 +375,7 @@ private Q_SLOTS:
         QFETCH(int, z);
         QFETCH(QColor, bord);
         const QImage image = imageDeLaCarte(z, mode);
-        const cadre::Teinte teinte = cadre::teinte(z, mode == 2, mode == 3, mode == 5);
+        const cadre::Teinte teinte = ui::schema(mode).teinteCadre(Elements::table()[z]);
         // Line i runs along x = i on the left and x = 730 - i on the right,
         // so the last column shows line 1.
         QCOMPARE(rgb(image, 0, 240), rgb(bord));
@@ -447,7 +453,7 @@ private Q_SLOTS:
         QFETCH(QPointF, point);
         QFETCH(QColor, couleur);
         diagramme::Angles angles;
-        const QImage image = diagrammeSeul(Module1::isotopes(z), angles);
+        const QImage image = diagrammeSeul(Elements::table()[z].isotopes, angles);
         QCOMPARE(rgbEn(image, point), rgb(couleur));
         // Outside the disc the sheet stays white, and the rim is black.
         QCOMPARE(rgb(image, cx - 65, cy), 0xffffffu);
@@ -457,13 +463,13 @@ private Q_SLOTS:
     void legendSwatchesFollowThePalette()
     {
         diagramme::Angles angles;
-        const QImage oxygene = diagrammeSeul(Module1::isotopes(8), angles);
+        const QImage oxygene = diagrammeSeul(Elements::table()[8].isotopes, angles);
         QCOMPARE(rgb(oxygene, pastille(0).x(), pastille(0).y()), 0x0000ffu);
         QCOMPARE(rgb(oxygene, pastille(1).x(), pastille(1).y()), 0x00ff00u);
         QCOMPARE(rgb(oxygene, pastille(2).x(), pastille(2).y()), 0x00ffffu);
         QCOMPARE(rgb(oxygene, pastille(3).x(), pastille(3).y()), 0xffffffu);
 
-        const QImage etain = diagrammeSeul(Module1::isotopes(50), angles);
+        const QImage etain = diagrammeSeul(Elements::table()[50].isotopes, angles);
         QCOMPARE(rgb(etain, pastille(3).x(), pastille(3).y()), 0xff0000u);
         QCOMPARE(rgb(etain, pastille(4).x(), pastille(4).y()), 0xff00ffu);
         QCOMPARE(rgb(etain, pastille(5).x(), pastille(5).y()), 0xffff00u);
@@ -569,11 +575,11 @@ private Q_SLOTS:
                                           u"  Température d'ébullition (°C)-253"_s };
         QTest::newRow("carbone") << 6
                                  << QStringList { u"Découverte : avant J.-C."_s,
-                                        u"  Température de sublimation (°C)3 727"_s,
+                                        u"  Température de sublimation (°C)3\u00A0727"_s,
                                         u"   État physique dans les CNTP   solide"_s };
         QTest::newRow("fer") << 26
                              << QStringList { u"Masse molaire atomique : M = 55,8 g · mol"_s,
-                                    u"Rayon atomique : r = 0,117 nm"_s, u"  Température de fusion (°C)1 535"_s,
+                                    u"Rayon atomique : r = 0,117 nm"_s, u"  Température de fusion (°C)1\u00A0535"_s,
                                     u"Découverte : avant J.-C."_s };
         QTest::newRow("oxygène") << 8
                                  << QStringList { u"Rayon atomique : r = 0,073 nm"_s,
@@ -631,7 +637,7 @@ private Q_SLOTS:
         QFETCH(int, z);
         QFETCH(QString, indice);
         const QList<Texte> textes = textesDeLaCarte(z);
-        const qsizetype corps = indiceDe(textes, u"Le corps simple : "_s + Module1::symbole(z));
+        const qsizetype corps = indiceDe(textes, u"Le corps simple : "_s + Elements::table()[z].symbole);
         QVERIFY(corps >= 0);
         const Texte &titre = textes.at(corps);
         const Texte &suivant = textes.at(corps + 1);
@@ -723,7 +729,7 @@ private Q_SLOTS:
                 QVERIFY(proche(textes.at(i).ligneDeBase.x(), R));
                 lignesEcrites.append(textes.at(i).texte);
             }
-            QCOMPARE(lignesEcrites.join(QString()), Module1::description(z));
+            QCOMPARE(lignesEcrites.join(QString()), Elements::table()[z].description);
             const QFontMetricsF mesure(textes.last().police);
             for (qsizetype i = 0; i + 1 < lignesEcrites.size(); ++i) {
                 QVERIFY(mesure.horizontalAdvance(lignesEcrites.at(i)) < W);
@@ -743,13 +749,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("bulle");
-        QTest::newRow("Command1") << u"Command1"_s << QRect(696, 8, 21, 21) << u"Fermer"_s;
-        QTest::newRow("Image3") << u"Image3"_s << QRect(656, 0, 32, 32) << u"Imprimer cette carte"_s;
+        QTest::newRow("boutonFermer") << u"boutonFermer"_s << QRect(696, 8, 21, 21) << u"Fermer"_s;
+        QTest::newRow("boutonImprimer") << u"boutonImprimer"_s << QRect(656, 0, 32, 32) << u"Imprimer cette carte"_s;
         QTest::newRow("haut") << u"haut"_s << QRect(612, 16, 32, 32) << u"lithium"_s;
         QTest::newRow("bas") << u"bas"_s << QRect(612, 96, 32, 32) << u"potassium"_s;
         QTest::newRow("avant") << u"avant"_s << QRect(576, 56, 32, 32) << QString();
         QTest::newRow("apres") << u"apres"_s << QRect(648, 56, 32, 32) << u"magnésium"_s;
-        QTest::newRow("Image1") << u"Image1"_s << QRect(608, 48, 41, 49) << QString();
+        QTest::newRow("caseElement") << u"caseElement"_s << QRect(608, 48, 41, 49) << QString();
     }
 
     void windowHasItsControlsAtTheirPlaces()
@@ -758,8 +764,8 @@ private Q_SLOTS:
         QFETCH(QRect, place);
         QFETCH(QString, bulle);
         FausseFenetre principale;
-        Module1::numero = 11;
-        Carte carte(principale);
+        principale.session.setNumero(11);
+        Carte carte(principale.session, principale);
         const QWidget *controle = carte.findChild<QWidget *>(nom);
         QVERIFY(controle);
         QCOMPARE(controle->geometry(), place);
@@ -767,15 +773,15 @@ private Q_SLOTS:
             QVERIFY(controle->isHidden()); // sodium opens a period
         else
             QCOMPARE(controle->toolTip(), bulle);
-        if (nom == u"Image3"_s || nom == u"haut"_s)
+        if (nom == u"boutonImprimer"_s || nom == u"haut"_s)
             QCOMPARE(controle->cursor().shape(), ui::images::curseurMain().shape());
     }
 
     void windowIsAFixedWhiteDialogWithoutTitle()
     {
         FausseFenetre principale;
-        Module1::numero = 26;
-        Carte carte(principale);
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
         QVERIFY(carte.windowTitle().trimmed().isEmpty());
         QCOMPARE(carte.size(), tailleCarte);
         QCOMPARE(carte.minimumSize(), tailleCarte);
@@ -784,15 +790,15 @@ private Q_SLOTS:
         QVERIFY(!(carte.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(principale.dechargements, 1);
         // The element's box as the table draws it.
-        QCOMPARE(
-            carte.findChild<QLabel *>(u"Image1"_s)->pixmap().toImage().pixel(20, 20), FausseFenetre::couleurCase(26));
+        QCOMPARE(carte.findChild<QLabel *>(u"caseElement"_s)->pixmap().toImage().pixel(20, 20),
+            FausseFenetre::couleurCase(26));
     }
 
     void cardCannotBeMinimisedAwayFromTheBlockedTable()
     {
         FausseFenetre principale;
-        Module1::numero = 26;
-        Carte carte(principale);
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         carte.setWindowState(Qt::WindowMinimized);
@@ -804,8 +810,8 @@ private Q_SLOTS:
     {
         FausseFenetre principale;
         principale.cadreFenetre = QRect(40, 30, 700, 500);
-        Module1::numero = 26;
-        Carte carte(principale);
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         const QRect ecran = carte.screen()->geometry();
@@ -816,8 +822,8 @@ private Q_SLOTS:
     void onlyLaterActivationsRedrawTheSheet()
     {
         FausseFenetre principale;
-        Module1::numero = 26;
-        Carte carte(principale);
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
         ui::Surface &feuille = carte.findChild<ui::VueRetenue *>(u"feuille"_s)->surface();
         const QPoint marque(360, 440);
         QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xffffffu);
@@ -840,20 +846,20 @@ private Q_SLOTS:
     void arrowsStepToTheNeighbourAndRedraw()
     {
         FausseFenetre principale;
-        principale.mode = 2;
-        Module1::numero = 1;
-        Carte carte(principale);
+        principale.session.setMode(2);
+        principale.session.setNumero(1);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         auto *apres = carte.findChild<QWidget *>(u"apres"_s);
         auto *avant = carte.findChild<QWidget *>(u"avant"_s);
         auto *bas = carte.findChild<QWidget *>(u"bas"_s);
-        auto *image1 = carte.findChild<QLabel *>(u"Image1"_s);
+        auto *image1 = carte.findChild<QLabel *>(u"caseElement"_s);
         ui::Surface &feuille = carte.findChild<ui::VueRetenue *>(u"feuille"_s)->surface();
         QCOMPARE(rgb(feuille.image(), 0, 240), 0xffa587u); // hydrogen, a non-metal
 
         QTest::mouseClick(apres, Qt::LeftButton);
-        QCOMPARE(Module1::numero, 2);
+        QCOMPARE(principale.session.numero(), 2);
         QVERIFY(apres->isHidden());
         QVERIFY(!avant->isHidden());
         QCOMPARE(avant->toolTip(), u"hydrogène"_s);
@@ -862,37 +868,37 @@ private Q_SLOTS:
 
         // Any button will do.
         QTest::mouseClick(bas, Qt::RightButton);
-        QCOMPARE(Module1::numero, 10);
+        QCOMPARE(principale.session.numero(), 10);
         QTest::mouseClick(bas, Qt::MiddleButton);
-        QCOMPARE(Module1::numero, 18);
+        QCOMPARE(principale.session.numero(), 18);
         QTest::mouseClick(avant, Qt::LeftButton, {}, QPoint(32, 32)); // the far corner counts
-        QCOMPARE(Module1::numero, 17);
+        QCOMPARE(principale.session.numero(), 17);
 
         // Pressed on the arrow, let go elsewhere: nothing.
         QTest::mousePress(bas, Qt::LeftButton, {}, QPoint(16, 16));
         QTest::mouseRelease(bas, Qt::LeftButton, {}, QPoint(16, 40));
-        QCOMPARE(Module1::numero, 17);
+        QCOMPARE(principale.session.numero(), 17);
 
         // Stepping from metal to metal redraws the frame.
-        Module1::numero = 25;
+        principale.session.setNumero(25);
         QTest::mouseClick(apres, Qt::LeftButton);
-        QCOMPARE(Module1::numero, 26);
+        QCOMPARE(principale.session.numero(), 26);
         QCOMPARE(rgb(feuille.image(), 0, 240), 0xc3e1ffu);
     }
 
     void closeButtonAndWindowCloseBothUnloadTheCard()
     {
         FausseFenetre principale;
-        Module1::numero = 26;
+        principale.session.setNumero(26);
         {
-            Carte carte(principale);
+            Carte carte(principale.session, principale);
             carte.show();
             QVERIFY(QTest::qWaitForWindowExposed(&carte));
-            QTest::mouseClick(carte.findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+            QTest::mouseClick(carte.findChild<QPushButton *>(u"boutonFermer"_s), Qt::LeftButton);
             QVERIFY(!carte.isVisible());
             QCOMPARE(carte.result(), int(QDialog::Rejected));
         }
-        Carte carte(principale);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         QVERIFY(carte.close());
@@ -912,8 +918,8 @@ private Q_SLOTS:
     {
         QFETCH(int, z);
         FausseFenetre principale;
-        Module1::numero = qint16(z);
-        Carte carte(principale);
+        principale.session.setNumero(z);
+        Carte carte(principale.session, principale);
         const QImage image = carte.findChild<ui::VueRetenue *>(u"feuille"_s)->surface().image();
         for (int y = 0; y < image.height(); y += 7)
             for (int x = 0; x < image.width(); x += 7)
@@ -929,9 +935,9 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(u"carte.pdf"_s);
         FausseFenetre principale;
-        principale.mode = 3;
-        Module1::numero = 6;
-        Carte carte(principale);
+        principale.session.setMode(3);
+        principale.session.setNumero(6);
+        Carte carte(principale.session, principale);
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(fichier);
@@ -981,8 +987,8 @@ private Q_SLOTS:
     void aPageThatCannotBeBegunIsSkipped()
     {
         FausseFenetre principale;
-        Module1::numero = 6;
-        Carte carte(principale);
+        principale.session.setNumero(6);
+        Carte carte(principale.session, principale);
         QPrinter imprimante;
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(u"/dossier/qui/n/existe/pas/carte.pdf"_s);
@@ -994,14 +1000,39 @@ private Q_SLOTS:
     void printerPictureOpensThePrintDialogWhichCanBeCancelled()
     {
         FausseFenetre principale;
-        Module1::numero = 6;
-        Carte carte(principale);
+        principale.session.setNumero(6);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         bool dialogueVu = false;
         annuleLeDialogueDImpression(carte, dialogueVu);
-        QTest::mouseClick(carte.findChild<QWidget *>(u"Image3"_s), Qt::LeftButton);
+        QTest::mouseClick(carte.findChild<QWidget *>(u"boutonImprimer"_s), Qt::LeftButton);
         QVERIFY(dialogueVu);
+        QVERIFY(carte.isVisible());
+    }
+
+    void ctrlPToAPdfOnAFullDiskTellsWhyAndKeepsTheOldFile()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"carte du fer.pdf"_s);
+        QVERIFY(creeFichierAncien(fichier));
+        QFile ancien(fichier);
+        FausseFenetre principale;
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+
+        QString message;
+        imprimeraDansLeFichier(fichier, message);
+        {
+            const DisqueHostile plein(DisqueHostile::Plein, dossier.path());
+            QTest::keyClick(&carte, Qt::Key_P, Qt::ControlModifier);
+        }
+        QVERIFY2(message.contains(u"« %1 »"_s.arg(fichier)), qPrintable(message));
+        QVERIFY2(message.endsWith(u"Le disque est plein."_s), qPrintable(message));
+        QVERIFY(ancien.open(QIODevice::ReadOnly));
+        QCOMPARE(ancien.readAll(), QByteArray("ancien"));
         QVERIFY(carte.isVisible());
     }
 
@@ -1026,20 +1057,20 @@ private Q_SLOTS:
         QFETCH(int, touche);
         QFETCH(int, arrivee);
         FausseFenetre principale;
-        Module1::numero = qint16(depart);
-        Carte carte(principale);
+        principale.session.setNumero(depart);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         // Whatever has the focus inside the card, the close button included.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
-        QCOMPARE(int(Module1::numero), arrivee);
+        QCOMPARE(principale.session.numero(), arrivee);
     }
 
     void escapeClosesTheCardAndCtrlPPrints()
     {
         FausseFenetre principale;
-        Module1::numero = 26;
-        Carte carte(principale);
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         bool dialogueVu = false;
@@ -1054,9 +1085,9 @@ private Q_SLOTS:
     void ctrlCCopiesTheSheetAtTwiceTheResolution()
     {
         FausseFenetre principale;
-        principale.mode = 2;
-        Module1::numero = 26;
-        Carte carte(principale);
+        principale.session.setMode(2);
+        principale.session.setNumero(26);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         QGuiApplication::clipboard()->clear();
@@ -1073,8 +1104,8 @@ private Q_SLOTS:
     void rightClickOnTheSheetOffersTheImage()
     {
         FausseFenetre principale;
-        Module1::numero = 8;
-        Carte carte(principale);
+        principale.session.setNumero(8);
+        Carte carte(principale.session, principale);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         auto *feuille = carte.findChild<QWidget *>(u"feuille"_s);

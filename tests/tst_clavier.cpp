@@ -1,5 +1,6 @@
 #include "Clavier.h"
 #include "Module1.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -71,11 +72,12 @@ private Q_SLOTS:
 
     void thePupilWalksTheTableWithTheKeys()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto *cadre = tableau.findChild<QWidget *>(u"cadreFocus"_s);
-        auto *symbole = tableau.findChild<QLabel *>(u"Label5"_s);
+        auto *symbole = tableau.findChild<QLabel *>(u"symboleCle"_s);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"P1"_s);
         // The pointer alone shows no focus frame, and the start screen is unchanged.
         QTest::mouseMove(tableau.findChild<QWidget *>(u"P26"_s), QPoint(10, 10));
@@ -89,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(cadre->geometry().contains(tableau.findChild<QWidget *>(u"P2"_s)->geometry()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"P10"_s);
-        QCOMPARE(tableau.findChild<QLabel *>(u"Label2"_s)->text(), u"néon"_s);
+        QCOMPARE(tableau.findChild<QLabel *>(u"nomCle"_s)->text(), u"néon"_s);
 
         // Tab leaves the table; Shift+Tab comes back to the box last focused.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -103,9 +105,9 @@ private Q_SLOTS:
         QWidget *neon = QApplication::focusWidget();
         for (Qt::Key ouvre : { Qt::Key_Return, Qt::Key_Space }) {
             int carteDe = 0;
-            QTimer::singleShot(0, [&carteDe] {
+            QTimer::singleShot(0, [&session, &carteDe] {
                 if (QWidget *carte = QApplication::activeModalWidget()) {
-                    carteDe = Module1::numero;
+                    carteDe = session.numero();
                     carte->close();
                 }
             });
@@ -114,6 +116,32 @@ private Q_SLOTS:
             tableau.activateWindow();
             QTRY_COMPARE(QApplication::focusWidget(), neon);
         }
+    }
+
+    void afterACardOpenedByAClickTheKeysGoOnFromItsBox()
+    {
+        Session session;
+        Tableau tableau { session };
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        // The focus on the tool row, as after a Tab.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!QApplication::focusWidget()->objectName().startsWith(u'P'));
+
+        QWidget *fer = tableau.findChild<QWidget *>(u"P26"_s);
+        int carteDe = 0;
+        QTimer::singleShot(0, [&session, &carteDe] {
+            if (QWidget *carte = QApplication::activeModalWidget()) {
+                carteDe = session.numero();
+                carte->close();
+            }
+        });
+        QTest::mouseClick(fer, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(carteDe, 26);
+        tableau.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), fer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"P27"_s);
     }
 };
 

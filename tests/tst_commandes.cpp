@@ -1,6 +1,7 @@
 #include "Aide.h"
 #include "Graphe.h"
 #include "Module1.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QAction>
@@ -86,10 +87,11 @@ private Q_SLOTS:
 
     void missingHelpFilesChangeNothing()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
         QVERIFY(bureau.ouverts.isEmpty());
         QVERIFY(tableau.isVisible());
     }
@@ -98,25 +100,27 @@ private Q_SLOTS:
     {
         creeBesideTheProgram(aide::fichierAide);
         creeBesideTheProgram(aide::fichierCours);
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         bureau.ouverts.clear();
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command1"_s), Qt::LeftButton);
-        QCOMPARE(bureau.ouverts, QStringList{crees.at(0)});
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
+        QCOMPARE(bureau.ouverts, QStringList { crees.at(0) });
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
         QCOMPARE(bureau.ouverts.last(), crees.at(1));
         bureau.ouverts.clear();
         QTest::keyClick(&tableau, Qt::Key_F1);
-        QCOMPARE(bureau.ouverts, QStringList{crees.at(1)});
+        QCOMPARE(bureau.ouverts, QStringList { crees.at(1) });
     }
 
     void theGraphMenuOpensAFreshGraphForEachChoice()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         auto *menu = tableau.findChild<QMenu *>(u"menugraphe"_s);
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command3"_s), Qt::LeftButton);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonGraphes"_s), Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
         const QList<QAction *> choix = menu->actions();
         QCOMPARE(choix.size(), 4);
@@ -127,14 +131,14 @@ private Q_SLOTS:
         menu->hide();
 
         QList<QWidget *> graphes;
-        for (int i : {2, 1}) {
+        for (int i : { 2, 1 }) {
             repondAuProchainModal([&graphes](QWidget *modal) {
                 graphes.append(modal);
                 QVERIFY(qobject_cast<Graphe *>(modal));
                 modal->close();
             });
             choix.at(i)->trigger();
-            QCOMPARE(Module1::choixgraphe, qint16(i + 1));
+            QCOMPARE(session.choixgraphe(), i + 1);
         }
         QCOMPARE(graphes.size(), 2);
         QVERIFY(tableau.findChildren<Graphe *>().isEmpty());
@@ -142,7 +146,8 @@ private Q_SLOTS:
 
     void closingAsksFirstAndCancelKeepsTheProgram()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.show();
         QString titre, texte;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -168,9 +173,8 @@ private Q_SLOTS:
         QVERIFY(!tableau.close());
         QVERIFY(tableau.isVisible());
 
-        repondAuProchainModal([](QWidget *modal) {
-            qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
-        });
+        repondAuProchainModal(
+            [](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click(); });
         QVERIFY(tableau.close());
         QVERIFY(!tableau.isVisible());
     }

@@ -29,7 +29,7 @@ private Q_SLOTS:
     {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, nom(111));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, masse(-1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, famille[200]);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, std::as_const(famille)[200]);
     }
 
     void valuesAreStoredAsWritten_data()

@@ -1,5 +1,6 @@
 #include "CaseElement.h"
 #include "Formats.h"
+#include "Session.h"
 #include "Tableau.h"
 #include "VueRetenue.h"
 
@@ -20,7 +21,8 @@ class TestEcran : public QObject
 private Q_SLOTS:
     void theWindowFollowsTheScreenWidthRule()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.affiche();
         QVERIFY(QTest::qWaitForWindowExposed(&tableau));
         const QRect ecran = QGuiApplication::primaryScreen()->geometry();
@@ -48,7 +50,8 @@ private Q_SLOTS:
 
     void picturesAreDrawnAtTheScreensPixelRatio()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.affiche();
         QVERIFY(QTest::qWaitForWindowExposed(&tableau));
         const qreal ratio = tableau.devicePixelRatioF();
@@ -71,7 +74,8 @@ private Q_SLOTS:
 
     void theBackgroundGradientHasTheLinesPixelsAtThePixelRatio()
     {
-        Tableau tableau;
+        Session session;
+        Tableau tableau { session };
         tableau.affiche();
         QVERIFY(QTest::qWaitForWindowExposed(&tableau));
         const QImage fenetre = tableau.grab().toImage();

@@ -1,3 +1,6 @@
+#include "CacheImages.h"
+#include "Mendel.h"
+#include "Session.h"
 #include "Tableau.h"
 
 #include <QApplication>
@@ -8,8 +11,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRandomGenerator>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <malloc.h>
 
@@ -34,6 +40,11 @@ constexpr int evenements = 10000;
 constexpr int echauffement = 100;
 constexpr qint64 margeOctets = 8 * 1024 * 1024;
 constexpr quint32 graine = 20261212;
+constexpr int ouverturesEchauffement = 100;
+constexpr int ouvertures = 1000;
+// A window opened again and again must hold nothing once closed; what
+// allocators and caches keep in passing stays well below this.
+constexpr qint64 margeOuvertures = 256 * 1024;
 
 // Bytes that the program holds on the heap now.
 qint64 memoireEnUsage()
@@ -56,6 +67,7 @@ class TestEndurance : public QObject
 
     QTemporaryDir maison; // the file and print dialogs' default folder
     QRandomGenerator hasard { graine };
+    Session session;
     Tableau *tableau = nullptr;
     int faits = 0;
     qint64 memoireApresEchauffement = 0;
@@ -141,12 +153,78 @@ class TestEndurance : public QObject
         }
     }
 
+    // Opens one of the windows of the main window the way the pupil does and
+    // closes it again, with what it left for deletion deleted.
+    static void ouvreEtFerme(Tableau &principal, const QString &fenetre)
+    {
+        // Shown and painted before it closes, as the pupil sees it.
+        auto fermeLeModal = [] {
+            QTimer::singleShot(0, [] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    modal->grab();
+                    modal->close();
+                }
+            });
+        };
+        if (fenetre == u"carte") {
+            fermeLeModal();
+            QTest::mouseClick(principal.findChild<QWidget *>(u"P26"_s), Qt::LeftButton);
+        } else if (fenetre == u"graphe") {
+            fermeLeModal();
+            principal.findChild<QMenu *>(u"menugraphe"_s)->actions().at(2)->trigger();
+        } else if (fenetre == u"recherche") {
+            fermeLeModal();
+            QTest::mouseClick(principal.findChild<QToolButton *>(u"listenom"_s), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(principal.findChild<QWidget *>(u"lienMendeleiev"_s), Qt::LeftButton);
+            auto *page = principal.findChild<Mendel *>();
+            page->grab();
+            page->close();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
 private Q_SLOTS:
-    void initTestCase() { qputenv("HOME", maison.path().toLocal8Bit()); }
+    void initTestCase()
+    {
+        qputenv("HOME", maison.path().toLocal8Bit());
+        // The program's own look, whose pictures Qt would keep for every
+        // window opened, and the program's setting of that cache.
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+        ui::limiteCacheImages();
+    }
+
+    void windowsOpenedAThousandTimesLeaveNothingBehind_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        for (const char *fenetre : { "carte", "graphe", "recherche", "mendeleiev" })
+            QTest::newRow(fenetre) << QString::fromLatin1(fenetre);
+    }
+    void windowsOpenedAThousandTimesLeaveNothingBehind()
+    {
+        QFETCH(QString, fenetre);
+        Session sessionPropre;
+        Tableau principal(sessionPropre);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        for (int i = 0; i < ouverturesEchauffement; ++i)
+            ouvreEtFerme(principal, fenetre);
+        QVERIFY(!QApplication::activeModalWidget());
+        malloc_trim(0);
+        const qint64 avant = memoireEnUsage();
+        for (int i = 0; i < ouvertures; ++i)
+            ouvreEtFerme(principal, fenetre);
+        malloc_trim(0);
+        const qint64 apres = memoireEnUsage();
+        qInfo("%s: %lld bytes in use after %d opens, %lld after %d more", qPrintable(fenetre), avant,
+            ouverturesEchauffement, apres, ouvertures);
+        QVERIFY2(apres - avant < margeOuvertures, qPrintable(u"memory grew by %1 bytes"_s.arg(apres - avant)));
+    }
 
     void tenThousandRandomEventsLeaveTheProgramWhole()
     {
-        tableau = new Tableau;
+        tableau = new Tableau(session);
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
 

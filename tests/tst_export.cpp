@@ -1,6 +1,8 @@
 #include "ActionsImage.h"
 #include "Couleurs.h"
 #include "Encre.h"
+#include "DisqueHostile.h"
+#include "EcritureFichier.h"
 #include "ExportImage.h"
 #include "Surface.h"
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,7 +88,17 @@ class TestExport : public QObject
 {
     Q_OBJECT
 
+    // The save dialog's starting folder and remembered places: the test's own,
+    // never what another program left in the user's settings.
+    QTemporaryDir maison;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("HOME", maison.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", maison.filePath(u".config"_s).toLocal8Bit());
+    }
+
     void theBitmapIsDrawnAgainAtTwiceTheSize()
     {
         const QImage image = ui::rendImage(taille, dessin);
@@ -205,30 +220,80 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QSize>("tailleImage");
-        QTest::newRow("under a regular file") << u"/etc/hostname/graphe.png"_s << taille;
-        QTest::newRow("into a missing folder") << u"%1/absent/graphe.pdf"_s << taille;
-        QTest::newRow("an unknown extension") << u"%1/graphe.txt"_s << taille;
-        QTest::newRow("an empty picture over a file") << u"%1/existe.png"_s << QSize(0, 0);
+        QTest::addColumn<int>("disque");
+        QTest::addColumn<QString>("raisonAttendue");
+        QTest::newRow("under a regular file")
+            << u"/etc/hostname/graphe.png"_s << taille << int(DisqueHostile::Aucune) << u"Ce dossier n'existe pas."_s;
+        QTest::newRow("into a missing folder")
+            << u"%1/absent/graphe.pdf"_s << taille << int(DisqueHostile::Aucune) << u"Ce dossier n'existe pas."_s;
+        QTest::newRow("an unknown extension") << u"%1/graphe.txt"_s << taille << int(DisqueHostile::Aucune)
+                                              << u"l'extension du nom ne désigne aucun des formats PNG, SVG ou PDF"_s;
+        QTest::newRow("an empty picture over a file")
+            << u"%1/existe.png"_s << QSize(0, 0) << int(DisqueHostile::Aucune) << u"l'image est vide"_s;
+        QTest::newRow("over a file on a full disk")
+            << u"%1/existe.png"_s << taille << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+        QTest::newRow("a PDF on a full disk")
+            << u"%1/graphe.pdf"_s << taille << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+        QTest::newRow("into a read-only folder") << u"%1/graphe.svg"_s << taille << int(DisqueHostile::DossierInterdit)
+                                                 << u"Vous n'avez pas le droit d'écrire dans ce dossier."_s;
     }
 
     void aFailedSaveSaysWhyAndLosesNothing()
     {
         QFETCH(QString, chemin);
         QFETCH(QSize, tailleImage);
+        QFETCH(int, disque);
+        QFETCH(QString, raisonAttendue);
         QTemporaryDir dossier;
         chemin.replace(u"%1"_s, dossier.path());
         const QString existant = dossier.filePath(u"existe.png"_s);
-        QFile fichier(existant);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write("ancien");
-        fichier.close();
+        QVERIFY(creeFichierAncien(existant));
 
-        const std::optional<QString> raison = ui::enregistreImage(chemin, tailleImage, dessin);
-        QVERIFY(raison);
-        QVERIFY(!raison->isEmpty());
+        std::optional<QString> raison;
+        {
+            const DisqueHostile hostile(DisqueHostile::Sorte(disque), dossier.path());
+            raison = ui::enregistreImage(chemin, tailleImage, dessin);
+        }
+        QCOMPARE(raison, raisonAttendue);
         QCOMPARE(contenu(existant), QByteArray("ancien"));
         QCOMPARE(
             QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { u"existe.png"_s });
+    }
+
+    void theReasonsOfAFailedWriteAreFrench_data()
+    {
+        QTest::addColumn<int>("erreur");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("ENOSPC") << ENOSPC << u"Le disque est plein."_s;
+        QTest::newRow("EDQUOT") << EDQUOT << u"Le disque est plein."_s;
+        QTest::newRow("EROFS") << EROFS << u"Ce dossier est en lecture seule."_s;
+        QTest::newRow("EACCES") << EACCES << u"Vous n'avez pas le droit d'écrire dans ce dossier."_s;
+    }
+    void theReasonsOfAFailedWriteAreFrench()
+    {
+        QFETCH(int, erreur);
+        QFETCH(QString, raison);
+        QCOMPARE(ui::raisonEchecEcriture(erreur), raison);
+    }
+
+    void aTypedNameIsSavedExactlyAsTyped()
+    {
+        QTemporaryDir dossier;
+        QWidget fenetre;
+        ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"tableau"_s }; });
+        const QString nom = u"Tableau d'été \"copie\" n°2 – Ω.png"_s;
+        repondA<QFileDialog>([&](QFileDialog *dialogue) {
+            dialogue->setDirectory(dossier.path());
+            auto *saisie = dialogue->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(saisie);
+            saisie->clear();
+            for (QChar lettre : nom) // keyClicks knows only ASCII letters
+                QTest::sendKeyEvent(QTest::Click, saisie, Qt::Key_unknown, QString(lettre), Qt::NoModifier);
+            QTest::keyClick(saisie, Qt::Key_Return);
+        });
+        actions.enregistre();
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList { nom });
+        QVERIFY(contenu(dossier.filePath(nom)).startsWith("\x89PNG"));
     }
 
     void aWindowCopiesOnCtrlCAndOffersBothCommands()
@@ -296,10 +361,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dossier;
         const QString existant = dossier.filePath(u"fer.png"_s);
-        QFile fichier(existant);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write("ancien");
-        fichier.close();
+        QVERIFY(creeFichierAncien(existant));
         QWidget fenetre;
         ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"carte"_s }; });
         QString question;

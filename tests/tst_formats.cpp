@@ -124,15 +124,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("valeur");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("1538") << 1538.0 << u"1 538"_s;
-        QTest::newRow("3727") << 3727.0 << u"3 727"_s;
+        QTest::newRow("1538") << 1538.0 << u"1\u00A0538"_s;
+        QTest::newRow("3727") << 3727.0 << u"3\u00A0727"_s;
         QTest::newRow("20") << 20.0 << u"20"_s;
         QTest::newRow("-259.2") << -259.2 << u"-259"_s;
         QTest::newRow("-252.7") << -252.7 << u"-253"_s;
         QTest::newRow("419.58") << 419.58 << u"420"_s;
         QTest::newRow("97.5") << 97.5 << u"98"_s;
         QTest::newRow("-7.2") << -7.2 << u"-7"_s;
-        QTest::newRow("1234567") << 1234567.0 << u"1 234 567"_s;
+        QTest::newRow("1234567") << 1234567.0 << u"1\u00A0234\u00A0567"_s;
         QTest::newRow("0.4") << 0.4 << u"0"_s;
     }
     void temperaturesAreGroupedByThree()

@@ -4,6 +4,7 @@
 #include "Graphe.h"
 #include "Lecture.h"
 #include "Module1.h"
+#include "Session.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
 #include "VueRetenue.h"
@@ -99,6 +100,8 @@ int xDeZ(int z)
 class TestGraphe : public QObject
 {
     Q_OBJECT
+
+    Session session;
 
 private Q_SLOTS:
     void initTestCase() { Module1::remplittout(); }
@@ -372,8 +375,8 @@ private Q_SLOTS:
             { 4, u"Température d'ébullition en fonction du numéro atomique (Z)"_s, { 524, 65 } },
         };
         for (const auto &c : choix) {
-            Module1::choixgraphe = qint16(c.choix);
-            Graphe graphe(&principale);
+            session.setChoixgraphe(c.choix);
+            Graphe graphe(session, &principale);
             QCOMPARE(graphe.windowTitle(), c.titre);
             QCOMPARE(graphe.pos(), principale.pos());
             QCOMPARE(graphe.size(), principale.size());
@@ -392,8 +395,8 @@ private Q_SLOTS:
     {
         QWidget principale;
         principale.resize(801, 542);
-        Module1::choixgraphe = 5;
-        Graphe graphe(&principale);
+        session.setChoixgraphe(5);
+        Graphe graphe(session, &principale);
         const QImage &image = graphe.findChild<ui::VueRetenue *>()->surface().image();
         QCOMPARE(image.pixelColor(81, 460), ui::noir);
         QVERIFY(!aDeLEncre(image, QRect(0, 0, 80, hauteurImage)));
@@ -420,8 +423,8 @@ private Q_SLOTS:
         QFETCH(QPoint, pointeur);
         QFETCH(QRect, line1);
         QFETCH(QRect, line2);
-        Module1::choixgraphe = qint16(choix);
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(choix);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         auto *vue = graphe.findChild<ui::VueRetenue *>();
@@ -459,8 +462,8 @@ private Q_SLOTS:
     void theGuideLinesHideOutsideThePlotArea()
     {
         QFETCH(QPoint, pointeur);
-        Module1::choixgraphe = 3;
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(3);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QTest::mouseMove(&graphe, QPoint(400, 300));
@@ -484,8 +487,8 @@ private Q_SLOTS:
     {
         QFETCH(int, choix);
         QFETCH(QPoint, pointDeDonnee);
-        Module1::choixgraphe = qint16(choix);
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(choix);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         auto *vue = graphe.findChild<ui::VueRetenue *>();
@@ -519,8 +522,8 @@ private Q_SLOTS:
 
     void aRightClickOnTheGraphOffersToCopyOrSave()
     {
-        Module1::choixgraphe = 2;
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(2);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QVERIFY(!graphe.findChild<QMenu *>()->isVisible());
@@ -550,10 +553,10 @@ private Q_SLOTS:
         QTest::newRow("iron's radius") << 2 << 26 << u"fer (Z = 26) : 0,117 nm"_s;
         QTest::newRow("arsenic's radius, three decimals") << 2 << 33 << u"arsenic (Z = 33) : 0,120 nm"_s;
         QTest::newRow("francium, no radius") << 2 << 87 << u"francium (Z = 87) : pas de valeur"_s;
-        QTest::newRow("iron melts") << 3 << 26 << u"fer (Z = 26) : 1 535 °C"_s;
+        QTest::newRow("iron melts") << 3 << 26 << u"fer (Z = 26) : 1\u00A0535 °C"_s;
         QTest::newRow("hydrogen melts below zero") << 3 << 1 << u"hydrogène (Z = 1) : -259 °C"_s;
         QTest::newRow("berkelium, no melting point") << 3 << 97 << u"berkélium (Z = 97) : pas de valeur"_s;
-        QTest::newRow("tungsten boils") << 4 << 74 << u"tungstène (Z = 74) : 5 930 °C"_s;
+        QTest::newRow("tungsten boils") << 4 << 74 << u"tungstène (Z = 74) : 5\u00A0930 °C"_s;
         QTest::newRow("arsenic, no boiling point") << 4 << 33 << u"arsenic (Z = 33) : pas de valeur"_s;
         QTest::newRow("no graph") << 5 << 26 << QString();
     }
@@ -589,15 +592,15 @@ private Q_SLOTS:
 
     void aToolTipFollowsThePointerInsideThePlotArea()
     {
-        Module1::choixgraphe = 3;
-        Graphe graphe(nullptr);
+        session.setChoixgraphe(3);
+        Graphe graphe(session, nullptr);
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QVERIFY(!QToolTip::isVisible());
 
         QTest::mouseMove(&graphe, QPoint(xDeZ(26), 300));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), u"fer (Z = 26) : 1 535 °C"_s);
+        QCOMPARE(QToolTip::text(), u"fer (Z = 26) : 1\u00A0535 °C"_s);
         QTest::mouseMove(&graphe, QPoint(xDeZ(97) + 1, 500));
         QCOMPARE(QToolTip::text(), u"berkélium (Z = 97) : pas de valeur"_s);
         QVERIFY(graphe.findChild<QWidget *>(u"Line2"_s)->isVisible());

@@ -1,14 +1,21 @@
-#include "Desclass.h"
 #include "Disposition.h"
 #include "Encre.h"
+#include "DisqueHostile.h"
+#include "ImageCase.h"
 #include "Impression.h"
+#include "ImpressionVersFichier.h"
+#include "Legende.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "Tableau.h"
+#include "Teintes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPageSize>
@@ -22,6 +29,8 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using enum ui::Mode;
+namespace teintes = ui::teintes;
 
 namespace {
 
@@ -44,7 +53,9 @@ class TestImpression : public QObject
 {
     Q_OBJECT
 
-    Tableau tableau;
+    Session session;
+
+    Tableau tableau { session };
 
     void choisitMode(const char *caseACocher)
     {
@@ -56,8 +67,8 @@ private Q_SLOTS:
 
     void thePlainTableHasATitleButNoSubtitleNorLegend()
     {
-        choisitMode("Check1"); // unticks the physical state: plain table
-        QCOMPARE(tableau.mode(), int(modeAucun));
+        choisitMode("boutonEtatPhysique"); // unticks the physical state: plain table
+        QCOMPARE(session.mode(), int(modeAucun));
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 100, titre, 200, 30)));
@@ -79,7 +90,7 @@ private Q_SLOTS:
 
     void theRadioactiveModePrintsItsSubtitleAndLegendWithoutTheTrefoil()
     {
-        choisitMode("Check4");
+        choisitMode("boutonRadioactifs");
         const QImage image = pageImprimee(tableau);
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 60, titre + 45, 120, 20)));
@@ -92,7 +103,7 @@ private Q_SLOTS:
 
     void theStateLegendPrintsItsSwatches()
     {
-        choisitMode("Check1");
+        choisitMode("boutonEtatPhysique");
         const QImage image = pageImprimee(tableau);
         const QPoint legende = decalage + disposition::legende.topLeft();
         QCOMPARE(image.pixel(legende + QPoint(17, 10)) & 0xffffff, teintes::gaz.rgb() & 0xffffff);
@@ -115,6 +126,42 @@ private Q_SLOTS:
             = QRegularExpression(u"/MediaBox\\s*\\[\\s*0 0 ([\\d.]+) ([\\d.]+)"_s).match(contenu);
         QVERIFY(boite.hasMatch());
         QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
+    }
+
+    void printingToAPdfFileWritesItWholeOrTellsWhy_data()
+    {
+        QTest::addColumn<bool>("disquePlein");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("a full disk") << true;
+    }
+    void printingToAPdfFileWritesItWholeOrTellsWhy()
+    {
+        QFETCH(bool, disquePlein);
+        QTemporaryDir dossier;
+        const QString nom = u"Tableau d'été \"copie\" n°2 – Ω.pdf"_s;
+        const QString fichier = dossier.filePath(nom);
+        QVERIFY(creeFichierAncien(fichier));
+        QFile ancien(fichier);
+
+        QString message;
+        imprimeraDansLeFichier(fichier, message);
+        {
+            const DisqueHostile hostile(disquePlein ? DisqueHostile::Plein : DisqueHostile::Aucune, dossier.path());
+            QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonImprimer"_s), Qt::LeftButton);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList { nom });
+        QVERIFY(ancien.open(QIODevice::ReadOnly));
+        const QByteArray contenu = ancien.readAll();
+        if (disquePlein) {
+            QCOMPARE(contenu, QByteArray("ancien"));
+            QVERIFY2(message.contains(u"« %1 »"_s.arg(fichier)), qPrintable(message));
+            QVERIFY2(message.endsWith(u"\nLe disque est plein."_s), qPrintable(message));
+        } else {
+            QCOMPARE(message, QString());
+            QVERIFY(contenu.startsWith("%PDF"));
+            QVERIFY(contenu.trimmed().endsWith("%%EOF"));
+        }
     }
 
     void ctrlCCopiesTheTableAsItPrintsAtTwiceTheResolution()
@@ -152,13 +199,13 @@ private Q_SLOTS:
 
     void cancellingThePrintDialogLeavesTheWindowAsItWas()
     {
-        const int avant = tableau.mode();
+        const int avant = session.mode();
         QTimer::singleShot(0, [] {
             if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
                 dialogue->reject();
         });
-        QTest::mouseClick(tableau.findChild<QToolButton *>(u"Command2"_s), Qt::LeftButton);
-        QCOMPARE(tableau.mode(), avant);
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonImprimer"_s), Qt::LeftButton);
+        QCOMPARE(session.mode(), avant);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(tableau.isVisible());
     }

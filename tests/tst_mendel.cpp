@@ -69,15 +69,25 @@ private Q_SLOTS:
         QCOMPARE(t->textCursor().selectedText().size(), texteAttendu.size());
     }
 
-    void fermerClosesThePage()
+    void fermerAndEscapeCloseThePage_data()
     {
+        QTest::addColumn<bool>("parEchap");
+        QTest::newRow("fermer") << false;
+        QTest::newRow("Escape in the text") << true;
+    }
+    void fermerAndEscapeCloseThePage()
+    {
+        QFETCH(bool, parEchap);
         QWidget principale;
         auto *m = new Mendel(&principale);
         m->setAttribute(Qt::WA_DeleteOnClose);
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m));
         QPointer<Mendel> ouverte = m;
-        QTest::mouseClick(m->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+        if (parEchap)
+            QTest::keyClick(m->findChild<QPlainTextEdit *>(u"Text1"_s), Qt::Key_Escape);
+        else
+            QTest::mouseClick(m->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
         QTRY_VERIFY(ouverte.isNull());
     }
 

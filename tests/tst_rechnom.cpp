@@ -1,6 +1,7 @@
 #include "ListeNoms.h"
 #include "Module1.h"
 #include "Rechnom.h"
+#include "Session.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -57,11 +58,11 @@ class TestRechnom : public QObject
 
 private Q_SLOTS:
     void initTestCase() { Module1::remplittout(); }
-    void init() { Module1::numero = 0; }
 
     void namesAreSortedAsInAFrenchDictionary()
     {
-        Rechnom r(nullptr);
+        Session session;
+        Rechnom r(session, nullptr);
         const QStringList liste = noms(::liste(r));
         QCOMPARE(liste.size(), 103);
         QCOMPARE(liste.mid(0, 3), (QStringList { u"actinium"_s, u"aluminium"_s, u"américium"_s }));
@@ -87,7 +88,8 @@ private Q_SLOTS:
 
     void typingLettersMovesTheSelectionAccentsAside()
     {
-        Rechnom r(nullptr);
+        Session session;
+        Rechnom r(session, nullptr);
         ListeNoms *l = liste(r);
         auto selection = [l] { return l->selectedItems().value(0) ? l->selectedItems().front()->text() : QString(); };
 
@@ -136,12 +138,14 @@ private Q_SLOTS:
         QFETCH(int, z);
         QFETCH(QString, facon);
 
-        Rechnom r(nullptr);
+        Session session;
+
+        Rechnom r(session, nullptr);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QSignalSpy choix(&r, &Rechnom::elementChoisi);
+        QSignalSpy choix(&session, &Session::carteDemandee);
         int numeroAuChoix = -1;
-        connect(&r, &Rechnom::elementChoisi, this, [&] { numeroAuChoix = Module1::numero; });
+        connect(&session, &Session::carteDemandee, this, [&] { numeroAuChoix = session.numero(); });
 
         ListeNoms *l = liste(r);
         cliqueNom(l, nom, facon == u"double"_s);
@@ -160,11 +164,12 @@ private Q_SLOTS:
     {
         QWidget principale;
         principale.show();
-        Rechnom r(&principale);
+        Session session;
+        Rechnom r(session, &principale);
         int vu = 0;
         // What the main window and its card do: the card closes the search
         // window from inside the signal, before the search window closes itself.
-        connect(&r, &Rechnom::elementChoisi, this, [&](int z) {
+        connect(&session, &Session::carteDemandee, this, [&](int z) {
             vu = z;
             r.close();
         });
@@ -175,41 +180,50 @@ private Q_SLOTS:
         });
         r.exec();
         QCOMPARE(vu, 103);
-        QCOMPARE(Module1::numero, qint16(103));
+        QCOMPARE(session.numero(), 103);
     }
 
     void withNothingSelectedNothingHappens()
     {
-        Rechnom r(nullptr);
+        Session session;
+        Rechnom r(session, nullptr);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QSignalSpy choix(&r, &Rechnom::elementChoisi);
+        QSignalSpy choix(&session, &Session::carteDemandee);
         ListeNoms *l = liste(r);
         l->setFocus();
         QTest::keyClick(l, Qt::Key_Return); // the list may have a current row, but no selection
         QTest::keyClick(l, Qt::Key_Enter);
         QTest::mouseClick(bouton(r, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(choix.size(), 0);
-        QCOMPARE(Module1::numero, qint16(0));
+        QCOMPARE(session.numero(), 0);
         QVERIFY(r.isVisible());
     }
 
-    void escapeDoesNothingAndAnnulerCloses()
+    void escapeAndAnnulerCloseWithoutChoosing_data()
     {
-        Rechnom r(nullptr);
+        QTest::addColumn<bool>("parEchap");
+        QTest::newRow("Escape in the list") << true;
+        QTest::newRow("Annuler") << false;
+    }
+    void escapeAndAnnulerCloseWithoutChoosing()
+    {
+        QFETCH(bool, parEchap);
+        Session session;
+        Rechnom r(session, nullptr);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QSignalSpy choix(&r, &Rechnom::elementChoisi);
+        QSignalSpy choix(&session, &Session::carteDemandee);
         cliqueNom(liste(r), u"fer"_s);
-        QTest::keyClick(liste(r), Qt::Key_Escape);
-        QTest::keyClick(&r, Qt::Key_Escape);
-        QVERIFY(r.isVisible());
         for (const char *nom : { "Command1", "Command2" }) {
             QVERIFY(!bouton(r, QLatin1StringView(nom))->autoDefault());
             QVERIFY(!bouton(r, QLatin1StringView(nom))->isDefault());
         }
 
-        QTest::mouseClick(bouton(r, u"Command2"_s), Qt::LeftButton);
+        if (parEchap)
+            QTest::keyClick(liste(r), Qt::Key_Escape);
+        else
+            QTest::mouseClick(bouton(r, u"Command2"_s), Qt::LeftButton);
         QVERIFY(!r.isVisible());
         QCOMPARE(choix.size(), 0);
     }
@@ -219,7 +233,8 @@ private Q_SLOTS:
         QWidget principale;
         principale.move(40, 30);
         principale.show();
-        Rechnom r(&principale);
+        Session session;
+        Rechnom r(session, &principale);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
 

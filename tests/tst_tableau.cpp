@@ -1,20 +1,25 @@
 #include "CaseElement.h"
-#include "Desclass.h"
 #include "Disposition.h"
-#include "Module1.h"
+#include "Elements.h"
+#include "ImageCase.h"
+#include "Legende.h"
+#include "Schemas.h"
+#include "Session.h"
 #include "Surface.h"
 #include "Tableau.h"
+#include "Teintes.h"
 #include "VueRetenue.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
+using enum ui::Mode;
+namespace teintes = ui::teintes;
 
 namespace {
 
@@ -33,8 +38,8 @@ QRgb pixel(const QImage &image, int x, int y)
 QImage imageCase(int z, int mode)
 {
     ui::Surface dessine(disposition::tailleCase);
-    dessineCase(dessine, 103, modeEtatPhysique);
-    dessineCase(dessine, z, mode);
+    ui::dessineCase(dessine, 103, modeEtatPhysique);
+    ui::dessineCase(dessine, z, mode);
     return dessine.image().copy();
 }
 
@@ -82,6 +87,7 @@ class TestTableau : public QObject
 {
     Q_OBJECT
 
+    Session session;
     Tableau *tableau = nullptr;
 
     template<typename T> T *controle(const char *nom)
@@ -97,7 +103,7 @@ class TestTableau : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        tableau = new Tableau;
+        tableau = new Tableau(session);
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
     }
@@ -124,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QPoint, coin);
         auto *boite = controle<CaseElement>(qPrintable(u"P"_s + QString::number(z)));
         QCOMPARE(boite->geometry(), QRect(coin, QSize(41, 49)));
-        QCOMPARE(boite->toolTip(), u"Carte d'identité "_s + Module1::nom(z));
+        QCOMPARE(boite->toolTip(), u"Carte d'identité "_s + Elements::table()[z].nom);
         QCOMPARE(boite->accessibleName(), boite->toolTip());
     }
 
@@ -135,14 +141,14 @@ private Q_SLOTS:
         QCOMPARE(fer->role(), QAccessible::Button);
         QCOMPARE(fer->text(QAccessible::Name), u"Carte d'identité fer"_s);
         QVERIFY(fer->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        QAccessibleInterface *nom = QAccessible::queryAccessibleInterface(controle<QLabel>("Label2"));
-        QCOMPARE(nom->text(QAccessible::Name), controle<QLabel>("Label2")->text());
+        QAccessibleInterface *nom = QAccessible::queryAccessibleInterface(controle<QLabel>("nomCle"));
+        QCOMPARE(nom->text(QAccessible::Name), controle<QLabel>("nomCle")->text());
 
         // Pressing a box through the screen reader opens its card.
         int carteDe = 0;
-        QTimer::singleShot(0, [&carteDe] {
+        QTimer::singleShot(0, [this, &carteDe] {
             if (QWidget *carte = QApplication::activeModalWidget()) {
-                carteDe = Module1::numero;
+                carteDe = session.numero();
                 carte->close();
             }
         });
@@ -167,9 +173,8 @@ private Q_SLOTS:
         QCOMPARE(tableau->size(), QSize(801, 542));
         QCOMPARE(controle<QToolButton>("quitter")->toolTip(),
             u"sortie de l'application pour retrouver le module principal"_s);
-        QCOMPARE(controle<QToolButton>("Check4")->text(), u"Elém. &radioactifs"_s);
-        QCOMPARE(controle<QToolButton>("Check4")->geometry(), QRect(384, 0, 89, 41));
-        QVERIFY(!controle<QWidget>("Frame1")->isVisible());
+        QCOMPARE(controle<QToolButton>("boutonRadioactifs")->text(), u"Elém. &radioactifs"_s);
+        QCOMPARE(controle<QToolButton>("boutonRadioactifs")->geometry(), QRect(384, 0, 89, 41));
     }
 
     void boxPicturesTakeTheColourOfTheMode_data()
@@ -262,24 +267,24 @@ private Q_SLOTS:
 
     void hoveringABoxShowsItsElementInTheKeyBox()
     {
-        QCOMPARE(legende("Label6"), u" 1"_s);
-        QCOMPARE(legende("Label7"), u"1"_s);
-        QCOMPARE(legende("Label5"), u"H"_s);
-        QCOMPARE(legende("Label2"), u"Hydrogène"_s);
+        QCOMPARE(legende("numeroCle"), u" 1"_s);
+        QCOMPARE(legende("masseCle"), u"1"_s);
+        QCOMPARE(legende("symboleCle"), u"H"_s);
+        QCOMPARE(legende("nomCle"), u"Hydrogène"_s);
 
         QTest::mouseMove(controle<QWidget>("P26"), QPoint(20, 20));
-        QCOMPARE(legende("Label6"), u" 26"_s);
-        QCOMPARE(legende("Label7"), u"55,8"_s);
-        QCOMPARE(legende("Label5"), u"Fe"_s);
-        QCOMPARE(legende("Label2"), u"fer"_s);
+        QCOMPARE(legende("numeroCle"), u" 26"_s);
+        QCOMPARE(legende("masseCle"), u"55,8"_s);
+        QCOMPARE(legende("symboleCle"), u"Fe"_s);
+        QCOMPARE(legende("nomCle"), u"fer"_s);
 
         // Leaving the box keeps the read-out.
         QTest::mouseMove(tableau, QPoint(5, 300));
-        QCOMPARE(legende("Label2"), u"fer"_s);
+        QCOMPARE(legende("nomCle"), u"fer"_s);
 
         QTest::mouseMove(controle<QWidget>("P1"), QPoint(20, 20));
-        QCOMPARE(legende("Label7"), u"1,0"_s);
-        QCOMPARE(legende("Label2"), u"hydrogène"_s);
+        QCOMPARE(legende("masseCle"), u"1,0"_s);
+        QCOMPARE(legende("nomCle"), u"hydrogène"_s);
     }
 
     void entryPointsIgnoreAnIndexOutsideTheTable()
@@ -287,19 +292,19 @@ private Q_SLOTS:
         tableau->P_MouseMove(0);
         tableau->P_MouseMove(104);
         tableau->P_MouseMove(-5);
-        QCOMPARE(legende("Label2"), u"hydrogène"_s);
-        const qint16 avant = Module1::numero;
+        QCOMPARE(legende("nomCle"), u"hydrogène"_s);
+        const int avant = session.numero();
         tableau->P_Click(0);
         tableau->P_Click(111);
-        QCOMPARE(Module1::numero, avant);
+        QCOMPARE(session.numero(), avant);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
     void theTableStartsInThePhysicalStateMode()
     {
-        QVERIFY(controle<QToolButton>("Check1")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeEtatPhysique));
-        QVERIFY(controle<QLabel>("LabelCNTP")->isVisible());
+        QVERIFY(controle<QToolButton>("boutonEtatPhysique")->isChecked());
+        QCOMPARE(session.mode(), int(modeEtatPhysique));
+        QVERIFY(controle<QLabel>("noteConditionsNormales")->isVisible());
         QCOMPARE(pixel(imageLegende(), 17, 10), rgb(teintes::gaz));
         QCOMPARE(pixel(imageLegende(), 17, 30), rgb(teintes::liquide));
         QCOMPARE(pixel(imageLegende(), 17, 48), rgb(teintes::solide));
@@ -308,50 +313,48 @@ private Q_SLOTS:
 
     void tickingABoxUnticksTheOtherAndRedrawsInItsMode()
     {
-        clique("Check5");
-        QVERIFY(controle<QToolButton>("Check5")->isChecked());
-        QVERIFY(!controle<QToolButton>("Check1")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeFamilles));
-        QVERIFY(controle<QRadioButton>("Op5")->isChecked());
+        clique("boutonFamilles");
+        QVERIFY(controle<QToolButton>("boutonFamilles")->isChecked());
+        QVERIFY(!controle<QToolButton>("boutonEtatPhysique")->isChecked());
+        QCOMPARE(session.mode(), int(modeFamilles));
         QCOMPARE(tableau->imageCase(11, 1.0).toImage().pixel(40, 48) & 0xffffff, rgb(teintes::alcalins));
-        QVERIFY(!controle<QLabel>("LabelCNTP")->isVisible());
+        QVERIFY(!controle<QLabel>("noteConditionsNormales")->isVisible());
         QVERIFY(controle<QWidget>("legende")->isVisible());
         QCOMPARE(pixel(imageLegende(), 10, 8), rgb(teintes::alcalins));
         QCOMPARE(pixel(imageLegende(), 10, 40), rgb(teintes::halogenes));
         QCOMPARE(pixel(imageLegende(), 10, 55), rgb(teintes::gazNobles));
 
-        clique("Check2");
-        QVERIFY(!controle<QToolButton>("Check5")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeMetaux));
+        clique("boutonMetaux");
+        QVERIFY(!controle<QToolButton>("boutonFamilles")->isChecked());
+        QCOMPARE(session.mode(), int(modeMetaux));
         QCOMPARE(pixel(imageLegende(), 17, 17), rgb(teintes::metal));
         QCOMPARE(pixel(imageLegende(), 17, 42), rgb(teintes::nonMetal));
     }
 
     void theRadioactiveLegendShowsTheTrefoilOnlyInItsMode()
     {
-        clique("Check4");
-        QCOMPARE(tableau->mode(), int(modeRadioactifs));
-        QVERIFY(controle<QLabel>("radio")->isVisible());
-        QCOMPARE(controle<QLabel>("radio")->geometry(), QRect(8, 24, 17, 17));
-        clique("Check3");
-        QCOMPARE(tableau->mode(), int(modeRayonAtomique));
-        QVERIFY(!controle<QLabel>("radio")->isVisible());
+        clique("boutonRadioactifs");
+        QCOMPARE(session.mode(), int(modeRadioactifs));
+        QVERIFY(controle<QLabel>("trefleLegende")->isVisible());
+        QCOMPARE(controle<QLabel>("trefleLegende")->geometry(), QRect(8, 24, 17, 17));
+        clique("boutonRayonAtomique");
+        QCOMPARE(session.mode(), int(modeRayonAtomique));
+        QVERIFY(!controle<QLabel>("trefleLegende")->isVisible());
         QCOMPARE(pixel(imageLegende(), 23, 40), rgb(ui::bleu));
         QCOMPARE(pixel(imageLegende(), 43, 37), 0u);
     }
 
     void untickingTheTickedBoxLeavesThePlainTable()
     {
-        clique("Check3");
-        QVERIFY(!controle<QToolButton>("Check3")->isChecked());
-        QCOMPARE(tableau->mode(), int(modeAucun));
-        QVERIFY(controle<QRadioButton>("Op1")->isChecked());
+        clique("boutonRayonAtomique");
+        QVERIFY(!controle<QToolButton>("boutonRayonAtomique")->isChecked());
+        QCOMPARE(session.mode(), int(modeAucun));
         QVERIFY(!controle<QWidget>("legende")->isVisible());
-        QVERIFY(!controle<QLabel>("LabelCNTP")->isVisible());
+        QVERIFY(!controle<QLabel>("noteConditionsNormales")->isVisible());
         QCOMPARE(tableau->imageCase(8, 1.0).toImage().pixel(40, 48) & 0xffffff, 0xffffffu);
-        clique("Check1");
-        QCOMPARE(tableau->mode(), int(modeEtatPhysique));
-        QVERIFY(controle<QLabel>("LabelCNTP")->isVisible());
+        clique("boutonEtatPhysique");
+        QCOMPARE(session.mode(), int(modeEtatPhysique));
+        QVERIFY(controle<QLabel>("noteConditionsNormales")->isVisible());
     }
 
     void mnemonicsTickTheModeBoxes()
@@ -360,9 +363,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(tableau));
         // A mnemonic presses the button as a click would, after a short animation.
         QTest::keyClick(tableau->windowHandle(), Qt::Key_M, Qt::AltModifier);
-        QTRY_COMPARE(tableau->mode(), int(modeMetaux));
+        QTRY_COMPARE(session.mode(), int(modeMetaux));
         QTest::keyClick(tableau->windowHandle(), Qt::Key_E, Qt::AltModifier);
-        QTRY_COMPARE(tableau->mode(), int(modeEtatPhysique));
+        QTRY_COMPARE(session.mode(), int(modeEtatPhysique));
     }
 
     void theBackgroundIsAGradientWithTheKeyBoxAnnotated()

@@ -1,8 +1,10 @@
 #include "ActionsImage.h"
 
+#include "DialogueEnregistrement.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,7 +16,16 @@ namespace ui {
 
 namespace {
 
-const QString titreEnregistrement = u"Enregistrer l'image"_s;
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("ActionsImage", texte);
+}
+
+QString titreEnregistrement()
+{
+    return tr("Enregistrer l'image");
+}
 
 // Where the next dialog opens: the folder of the last image saved during the
 // run, the user's pictures at first.
@@ -31,7 +42,7 @@ QString &dossierDesImages()
 
 QStringList filtresImage()
 {
-    return { u"Image PNG (*.png)"_s, u"Image SVG (*.svg)"_s, u"Document PDF (*.pdf)"_s };
+    return { tr("Image PNG (*.png)"), tr("Image SVG (*.svg)"), tr("Document PDF (*.pdf)") };
 }
 
 QString avecExtension(const QString &nom, FormatImage format)
@@ -45,8 +56,8 @@ ActionsImage::ActionsImage(QWidget *fenetre, Source source)
     : QObject(fenetre)
     , m_fenetre(fenetre)
     , m_source(std::move(source))
-    , m_copier(new QAction(u"Copier l'image"_s, fenetre))
-    , m_enregistrer(new QAction(u"Enregistrer l'image\u2026"_s, fenetre))
+    , m_copier(new QAction(tr("Copier l'image"), fenetre))
+    , m_enregistrer(new QAction(tr("Enregistrer l'image\u2026"), fenetre))
     , m_menu(new QMenu(fenetre))
 {
     m_copier->setShortcut(QKeySequence::Copy);
@@ -73,22 +84,19 @@ void ActionsImage::enregistre()
     const ImageAExporter image = m_source();
     const QStringList filtres = filtresImage();
     const QString propose = QDir(dossierDesImages()).filePath(image.nom + u'.' + extension(FormatImage::Png));
-    QString filtre;
-    const QString choisi
-        = QFileDialog::getSaveFileName(m_fenetre, titreEnregistrement, propose, filtres.join(u";;"_s), &filtre);
-    if (choisi.isEmpty())
+    DialogueEnregistrement dialogue(m_fenetre, titreEnregistrement(), propose, filtres);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.fichierChoisi().isEmpty())
         return;
 
-    const FormatImage format = FormatImage(qMax(0, int(filtres.indexOf(filtre))));
-    const QString chemin = avecExtension(choisi, format);
-    // The dialog asked about the name as typed, not about the completed one.
-    if (chemin != choisi && !confirmeRemplacement(chemin))
+    const FormatImage format = FormatImage(qMax(0, int(filtres.indexOf(dialogue.selectedNameFilter()))));
+    const QString chemin = avecExtension(dialogue.fichierChoisi(), format);
+    if (!dialogue.aDemandeRemplacement(chemin) && !confirmeRemplacement(chemin))
         return;
 
     if (const std::optional<QString> raison = enregistreImage(chemin, image.taille, image.dessin)) {
-        QMessageBox::warning(m_fenetre, titreEnregistrement,
-            u"L'image n'a pas pu être enregistrée dans le fichier « %1 » :\n%2"_s.arg(
-                QDir::toNativeSeparators(chemin), *raison));
+        QMessageBox::warning(m_fenetre, titreEnregistrement(),
+            tr("L'image n'a pas pu être enregistrée dans le fichier « %1 » :\n%2")
+                .arg(QDir::toNativeSeparators(chemin), *raison));
         return;
     }
     dossierDesImages() = QFileInfo(chemin).absolutePath();
@@ -98,8 +106,8 @@ bool ActionsImage::confirmeRemplacement(const QString &chemin)
 {
     if (!QFileInfo::exists(chemin))
         return true;
-    return QMessageBox::question(m_fenetre, titreEnregistrement,
-               u"Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?"_s.arg(QDir::toNativeSeparators(chemin)))
+    return QMessageBox::question(m_fenetre, titreEnregistrement(),
+               tr("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(chemin)))
         == QMessageBox::Yes;
 }
 

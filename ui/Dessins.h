@@ -6,8 +6,9 @@ class QPainter;
 class QPointF;
 class QRectF;
 
-// The drawing routines behind the picture resources. Each one draws its
-// picture into the target rectangle; the motifs are shared by several of them.
+// The drawing routines behind the picture resources, grouped by what they
+// draw. Each one draws its picture into the target rectangle; the motifs are
+// shared by several of them.
 namespace ui::dessins {
 
 // Maps a picture's natural coordinates (its size in pixels, origin at the
@@ -21,7 +22,7 @@ void trefle(QPainter &p, QPointF centre, qreal rayon); // black, ink within rayo
 void imprimante(QPainter &p, qreal largeur, qreal hauteur, qreal haut);
 void mainPointee(QPainter &p, const QRectF &cible); // 32 x 32, fingertip at (12, 1)
 
-// Main window.
+// The buttons' pictures (DessinsBoutons.cpp).
 void liste(QPainter &p, const QRectF &cible);
 void etatPhysique(QPainter &p, const QRectF &cible);
 void metaux(QPainter &p, const QRectF &cible);
@@ -32,18 +33,20 @@ void imprimanteTableau(QPainter &p, const QRectF &cible);
 void cours(QPainter &p, const QRectF &cible);
 void aide(QPainter &p, const QRectF &cible);
 void fermer(QPainter &p, const QRectF &cible);
-void radioactivite(QPainter &p, const QRectF &cible);
-void icone(QPainter &p, const QRectF &cible);
-
-// Card window.
 void croix(QPainter &p, const QRectF &cible);
 void imprimanteCarte(QPainter &p, const QRectF &cible);
+
+// The arrows (DessinsFleches.cpp).
 void flecheHaut(QPainter &p, const QRectF &cible);
 void flecheBas(QPainter &p, const QRectF &cible);
 void flecheGauche(QPainter &p, const QRectF &cible);
 void flecheDroite(QPainter &p, const QRectF &cible);
+
+// The signs (DessinsSignes.cpp).
+void radioactivite(QPainter &p, const QRectF &cible);
 void radioCarte(QPainter &p, const QRectF &cible);
 void etiquetteMetal(QPainter &p, const QRectF &cible);
+void icone(QPainter &p, const QRectF &cible);
 
 // Mendeleev page.
 void portrait(QPainter &p, const QRectF &cible);

@@ -1,10 +1,12 @@
 #include "ExportImage.h"
 
 #include "Couleurs.h"
+#include "EcritureFichier.h"
 #include "Polices.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +15,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,6 +22,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace ui {
 
 namespace {
+
+// The program's texts, French in the source, through the translation.
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("ExportImage", texte);
+}
 
 constexpr qreal pointsParPouce = 72.0;
 constexpr qreal metresParPouce = 0.0254;
@@ -118,7 +125,7 @@ QByteArray encodeImage(FormatImage format, QSize taille, const DessinImage &dess
     QString raison;
     QByteArray octets;
     if (taille.isEmpty())
-        raison = u"l'image est vide"_s;
+        raison = tr("l'image est vide");
     else if (format == FormatImage::Png)
         octets = encodePng(taille, dessin, raison);
     else if (format == FormatImage::Svg)
@@ -126,7 +133,7 @@ QByteArray encodeImage(FormatImage format, QSize taille, const DessinImage &dess
     else
         octets = encodePdf(taille, dessin);
     if (octets.isEmpty() && raison.isEmpty())
-        raison = u"le format %1 n'a rien produit"_s.arg(extension(format).toUpper());
+        raison = tr("le format %1 n'a rien produit").arg(extension(format).toUpper());
     if (erreur)
         *erreur = raison;
     return octets;
@@ -136,7 +143,7 @@ std::optional<QString> enregistreImage(const QString &chemin, QSize taille, cons
 {
     const std::optional<FormatImage> format = formatDuFichier(chemin);
     if (!format)
-        return u"l'extension du nom ne désigne aucun des formats PNG, SVG ou PDF"_s;
+        return tr("l'extension du nom ne désigne aucun des formats PNG, SVG ou PDF");
 
     // Drawn in full before the file is touched: a failing picture leaves the
     // file as it was.
@@ -145,17 +152,7 @@ std::optional<QString> enregistreImage(const QString &chemin, QSize taille, cons
     if (octets.isEmpty())
         return erreur;
 
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return fichier.errorString();
-    if (fichier.write(octets) != octets.size()) {
-        const QString raison = fichier.errorString();
-        fichier.cancelWriting();
-        return raison;
-    }
-    if (!fichier.commit())
-        return fichier.errorString();
-    return std::nullopt;
+    return ecritFichier(chemin, octets);
 }
 
 void copieImage(QSize taille, const DessinImage &dessin)

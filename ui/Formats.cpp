@@ -9,12 +9,8 @@ namespace ui {
 
 const QLocale &localeNombres()
 {
-    static const QLocale locale = [] {
-        const QLocale systeme;
-        if (systeme.language() == QLocale::C)
-            return QLocale(QLocale::French, QLocale::France);
-        return systeme;
-    }();
+    // The program speaks French, whatever language the desktop speaks.
+    static const QLocale locale(QLocale::French, QLocale::France);
     return locale;
 }
 
@@ -76,7 +72,7 @@ QString nombreGroupe(double valeur)
     const long long entier = std::llround(valeur);
     QString chiffres = QString::number(entier < 0 ? -entier : entier);
     for (qsizetype i = chiffres.size() - 3; i > 0; i -= 3)
-        chiffres.insert(i, u' ');
+        chiffres.insert(i, separateurMilliers);
     return entier < 0 ? u'-' + chiffres : chiffres;
 }
 

@@ -9,9 +9,14 @@ class QLocale;
 // tested; `ui::localeNombres()` is the one the program uses.
 namespace ui {
 
-// The locale whose decimal separator the program writes: the user's, or
-// French where the user has none (unset or "C").
+// The locale whose decimal separator the program writes: French, whatever
+// the user's.
 const QLocale &localeNombres();
+
+// Between the thousands of a number: a no-break space, which keeps a number
+// on one line. Not French typography's narrow one: the Liberation faces have
+// no such glyph, and a borrowed face would lower the whole number.
+inline constexpr char16_t separateurMilliers = u'\u00A0';
 
 // Nearest integer, a value exactly halfway going to the even neighbour.
 int arrondi(double valeur);
@@ -32,7 +37,7 @@ QString nombreImprime(double valeur, const QLocale &locale);
 QString nombreDecimales(double valeur, int minDecimales, int maxDecimales, const QLocale &locale);
 
 // "### ### ### ###": rounded to a whole number, digits grouped by three with
-// blanks, no leading blanks: 1538 -> "1 538", -259.2 -> "-259".
+// separateurMilliers, no leading blanks: 1538 -> "1 538", -259.2 -> "-259".
 QString nombreGroupe(double valeur);
 
 } // namespace ui

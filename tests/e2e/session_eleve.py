@@ -259,6 +259,22 @@ clique(*ecran(392 + 40, 400))
 fenetre("Dmitri Ivanovitch MENDELEÏEV")
 etape("the «Mendeleïev» link opens the page")
 capture("7-mendeleiev")
+touches("Escape")
+attend(lambda: not fenetres("Dmitri Ivanovitch MENDELEÏEV"), "Escape to close the Mendeleev page")
+etape("Escape closes the Mendeleev page")
+
+# Started again while it runs, behind another program's window: the open
+# window comes back to the front, and the new copy ends at once.
+autre = subprocess.Popen(["xmessage", "-name", "autre", "-geometry", "1000x740+0+0", "Un autre programme"])
+attend(lambda: active() != principale, "another program's window in front")
+try:
+    seconde = subprocess.run([PROGRAMME], timeout=20)
+except subprocess.TimeoutExpired:
+    echoue("a second start did not end")
+verifie(seconde.returncode == 0, f"a second start ends with status 0 (got {seconde.returncode})")
+attend(lambda: active() == principale, "the open window to come to the front")
+autre.kill()
+verifie(fenetres(TITRE) == [principale], "one main window only")
 
 # Closing: asked, cancelled, asked again, confirmed.
 clique(*ecran(736 + 32, 20))

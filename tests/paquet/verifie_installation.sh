@@ -6,7 +6,7 @@ construction=$1
 prefixe=$(mktemp -d)
 trap 'rm -rf "$prefixe"' EXIT
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
-identifiant=fr.orva.classification
+identifiant=io.github.classification_periodique.Classification
 test -x "$prefixe/bin/classification"
 desktop-file-validate --no-hints "$prefixe/share/applications/$identifiant.desktop"
 appstreamcli validate --no-net --pedantic "$prefixe/share/metainfo/$identifiant.metainfo.xml" >/dev/null

@@ -15,8 +15,11 @@ paquet=$(ls "$sortie"/classification_*.deb)
 dpkg-deb --field "$paquet" Depends | grep -q fonts-liberation
 contenu=$(dpkg-deb --contents "$paquet")
 grep -q './usr/bin/classification$' <<<"$contenu"
-grep -q './usr/share/applications/fr.orva.classification.desktop$' <<<"$contenu"
-grep -q './usr/share/icons/hicolor/256x256/apps/fr.orva.classification.png$' <<<"$contenu"
+grep -q './usr/share/applications/io.github.classification_periodique.Classification.desktop$' <<<"$contenu"
+grep -q './usr/share/icons/hicolor/256x256/apps/io.github.classification_periodique.Classification.png$' <<<"$contenu"
+# The program ships without its debugging symbols.
+dpkg-deb --extract "$paquet" "$sortie/contenu"
+file --brief "$sortie/contenu/usr/bin/classification" | grep -q ', stripped'
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$paquet" >/dev/null
 test -x /usr/bin/classification
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -7,7 +7,8 @@ class Surface;
 }
 
 // The card's frame: a band 31 pixels wide along its four edges, fading from
-// the colour of the element's class in the current mode to white.
+// the colour of the element's class in the current mode (its scheme tells
+// which) to white.
 namespace cadre {
 
 enum Teinte {
@@ -24,10 +25,6 @@ enum Teinte {
 };
 
 inline constexpr int lignes = 31;
-
-// The tint of element z in the mode the main window has chosen: metals and
-// non-metals, physical state or chemical families (at most one is true).
-Teinte teinte(int z, bool modeMetaux, bool modeEtat, bool modeFamilles);
 
 // Colour of band line i (0 outermost, 30 innermost and white).
 QColor couleurLigne(Teinte teinte, int i);

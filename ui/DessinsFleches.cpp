@@ -1,7 +1,8 @@
+// The card's four arrows.
+
 #include "Dessins.h"
 
 #include "Couleurs.h"
-#include "Polices.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,20 +44,6 @@ void fleche(QPainter &p, const QRectF &cible, qreal degres)
 
 } // namespace
 
-void croix(QPainter &p, const QRectF &cible)
-{
-    repere(p, cible, { 16, 16 });
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QLineF(3.5, 3.5, 12.5, 12.5));
-    p.drawLine(QLineF(12.5, 3.5, 3.5, 12.5));
-}
-
-void imprimanteCarte(QPainter &p, const QRectF &cible)
-{
-    repere(p, cible, { 32, 32 });
-    imprimante(p, 32, 32, 11);
-}
-
 void flecheHaut(QPainter &p, const QRectF &cible)
 {
     fleche(p, cible, -90);
@@ -75,33 +62,6 @@ void flecheGauche(QPainter &p, const QRectF &cible)
 void flecheDroite(QPainter &p, const QRectF &cible)
 {
     fleche(p, cible, 0);
-}
-
-void radioCarte(QPainter &p, const QRectF &cible)
-{
-    repere(p, cible, { 30, 28 });
-    p.fillRect(QRectF(0, 0, 30, 28), orange);
-    trefle(p, { 15, 14 }, 13);
-}
-
-void etiquetteMetal(QPainter &p, const QRectF &cible)
-{
-    repere(p, cible, { 110, 24 });
-    const QRectF plaque(0.5, 0.5, 109, 23);
-    // Brushed metal: light at the edges, darker across the middle.
-    QLinearGradient eclat(0, 0, 0, 24);
-    eclat.setColorAt(0, QColor(205, 205, 205));
-    eclat.setColorAt(0.45, QColor(135, 135, 135));
-    eclat.setColorAt(0.55, QColor(115, 115, 115));
-    eclat.setColorAt(1, QColor(165, 165, 165));
-    p.setPen(QPen(QColor(80, 80, 80), 1));
-    p.setBrush(eclat);
-    p.drawRoundedRect(plaque, 4, 4);
-    p.setFont(police(Face::Arial, 12, true));
-    p.setPen(QColor(60, 60, 60));
-    p.drawText(plaque.translated(1, 1), Qt::AlignCenter, QStringLiteral("métal"));
-    p.setPen(Qt::white);
-    p.drawText(plaque, Qt::AlignCenter, QStringLiteral("métal"));
 }
 
 } // namespace ui::dessins

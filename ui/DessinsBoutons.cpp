@@ -1,7 +1,11 @@
+// The pictures of the buttons: the top row of the table, the card's close
+// button and printer.
+
 #include "Dessins.h"
 
 #include "Couleurs.h"
 #include "Polices.h"
+#include "Teintes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -271,44 +275,18 @@ void fermer(QPainter &p, const QRectF &cible)
     p.drawPolygon(QPolygonF({ { 0.5, 8.5 }, { 5, 4.5 }, { 5, 12.5 } }));
 }
 
-void radioactivite(QPainter &p, const QRectF &cible)
+void croix(QPainter &p, const QRectF &cible)
 {
-    repere(p, cible, { 17, 17 });
-    trefle(p, { 8.5, 8.5 }, 8.5);
+    repere(p, cible, { 16, 16 });
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QLineF(3.5, 3.5, 12.5, 12.5));
+    p.drawLine(QLineF(12.5, 3.5, 3.5, 12.5));
 }
 
-void icone(QPainter &p, const QRectF &cible)
+void imprimanteCarte(QPainter &p, const QRectF &cible)
 {
     repere(p, cible, { 32, 32 });
-    QLinearGradient fond(0, 0, 0, 32);
-    fond.setColorAt(0, QColor(50, 100, 185));
-    fond.setColorAt(1, QColor(10, 35, 105));
-    p.setPen(QPen(QColor(0, 20, 70), 1));
-    p.setBrush(fond);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-    // The table's outline in nine columns and six periods, with the lanthanides
-    // below; one box stands out, as the box under the pointer does.
-    constexpr qreal pas = 3;
-    constexpr qreal cote = 2;
-    const QPointF origine(3, 5);
-    auto boite = [&](qreal colonne, qreal ligne, QColor c) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawRect(QRectF(origine + QPointF(pas * colonne, pas * ligne), QSizeF(cote, cote)));
-    };
-    for (int ligne = 0; ligne < 6; ++ligne)
-        for (int colonne = 0; colonne < 9; ++colonne) {
-            const bool presente = ligne == 0 ? colonne == 0 || colonne == 8 : colonne < 2 || colonne > 4 || ligne > 2;
-            if (!presente)
-                continue;
-            const QColor c = colonne < 2 ? alcalins : colonne > 4 ? halogenes.lighter(110) : metal;
-            boite(colonne, ligne, colonne == 8 ? gazNobles.lighter(120) : c);
-        }
-    for (int colonne = 2; colonne < 8; ++colonne)
-        boite(colonne, 7, solide);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(orange);
-    p.drawRect(QRectF(origine + QPointF(pas * 5 - 1.5, pas * 2 - 1.5), QSizeF(cote + 3, cote + 3)));
+    imprimante(p, 32, 32, 11);
 }
 
 } // namespace ui::dessins

@@ -1,7 +1,6 @@
 #include "CadreCarte.h"
 
 #include "Formats.h"
-#include "Module1.h"
 #include "Surface.h"
 
 #include <array>
@@ -40,26 +39,6 @@ int composante(const Degrade &degrade, std::size_t c, int i)
 }
 
 } // namespace
-
-Teinte teinte(int z, bool modeMetaux, bool modeEtat, bool modeFamilles)
-{
-    Teinte resultat = aucune;
-    if (modeMetaux)
-        resultat = Module1::estMetal(z) ? metal : nonMetal;
-    if (modeEtat) {
-        resultat = solide;
-        if (Module1::etat(z) == u"gaz"_s)
-            resultat = gaz;
-        if (Module1::etat(z) == u"liquide"_s)
-            resultat = liquide;
-    }
-    if (modeFamilles) {
-        const int famille = Module1::famille(z);
-        const bool connue = famille >= 1 && famille <= gazRares - alcalins + 1;
-        resultat = connue ? Teinte(alcalins - 1 + famille) : aucune;
-    }
-    return resultat;
-}
 
 QColor couleurLigne(Teinte teinte, int i)
 {

@@ -1,0 +1,22 @@
+#include "Legende.h"
+
+#include "Couleurs.h"
+#include "Polices.h"
+#include "Schemas.h"
+#include "Surface.h"
+
+namespace ui {
+
+void dessineLegende(Surface &legende, int mode)
+{
+    legende.efface();
+    legende.setFace(Face::MSSansSerif);
+    legende.setGras(false);
+    legende.setTaille(10);
+    legende.setRemplissagePlein(false);
+    legende.setCouleurTexte(noir);
+
+    schema(mode).legende(legende);
+}
+
+} // namespace ui

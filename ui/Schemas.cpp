@@ -1,0 +1,231 @@
+#include "Schemas.h"
+
+#include "Element.h"
+#include "Formats.h"
+#include "Images.h"
+#include "Sphere.h"
+#include "Surface.h"
+#include "Teintes.h"
+
+#include <QCoreApplication>
+
+#include <initializer_list>
+
+namespace ui {
+
+namespace {
+
+constexpr QPointF coinCase { 0, 0 };
+constexpr QPointF coinOppose { 41, 49 };
+
+void fondPlein(Surface &canevas, const QColor &couleur)
+{
+    canevas.boitePleine(coinCase, coinOppose, couleur);
+}
+
+void ecritA(Surface &surface, QPointF position, const QString &texte)
+{
+    surface.setPosition(position);
+    surface.ecrit(texte);
+}
+
+// A swatch of the legend: a tinted square and what it stands for.
+struct Echantillon {
+    QPointF coin1;
+    QPointF coin2;
+    QColor couleur;
+    QString texte;
+    QPointF position;
+};
+
+void echantillonsEncadres(Surface &legende, std::initializer_list<Echantillon> echantillons)
+{
+    for (const Echantillon &e : echantillons) {
+        legende.boitePleine(e.coin1, e.coin2, e.couleur);
+        legende.boite(e.coin1, e.coin2, palette(0));
+        ecritA(legende, e.position, e.texte);
+    }
+}
+
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("Schema", texte);
+}
+
+class SchemaAucun : public Schema
+{
+public:
+    bool aUneLegende() const override { return false; }
+    QString sousTitre() const override { return {}; }
+};
+
+class SchemaMetaux : public Schema
+{
+public:
+    void fondCase(Surface &canevas, const Element &e) const override
+    {
+        fondPlein(canevas, e.metal ? teintes::metal : teintes::nonMetal);
+    }
+    void legende(Surface &legende) const override
+    {
+        echantillonsEncadres(legende,
+            { { { 10, 10 }, { 25, 25 }, teintes::metal, tr("métaux"), { 35, 10 } },
+                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, tr("non métaux"), { 35, 35 } } });
+    }
+    cadre::Teinte teinteCadre(const Element &e) const override { return e.metal ? cadre::metal : cadre::nonMetal; }
+    QString sousTitre() const override { return tr("métaux / non métaux"); }
+};
+
+class SchemaEtatPhysique : public Schema
+{
+public:
+    void fondCase(Surface &canevas, const Element &e) const override
+    {
+        switch (e.etatPhysique) {
+        case Etat::gaz:
+            fondPlein(canevas, teintes::gaz);
+            return;
+        case Etat::liquide:
+            fondPlein(canevas, teintes::liquide);
+            return;
+        case Etat::solide:
+            fondPlein(canevas, teintes::solide);
+            return;
+        }
+    }
+    void legende(Surface &legende) const override
+    {
+        echantillonsEncadres(legende,
+            { { { 10, 3 }, { 25, 18 }, teintes::gaz, tr("gaz"), { 35, 3 } },
+                { { 10, 22 }, { 25, 37 }, teintes::liquide, tr("liquide"), { 35, 22 } },
+                { { 10, 41 }, { 25, 56 }, teintes::solide, tr("solide"), { 35, 41 } } });
+    }
+    bool noteConditionsNormales() const override { return true; }
+    cadre::Teinte teinteCadre(const Element &e) const override
+    {
+        switch (e.etatPhysique) {
+        case Etat::gaz:
+            return cadre::gaz;
+        case Etat::liquide:
+            return cadre::liquide;
+        case Etat::solide:
+            break;
+        }
+        return cadre::solide;
+    }
+    QString sousTitre() const override { return tr("Etat physique"); }
+};
+
+class SchemaRadioactifs : public Schema
+{
+public:
+    void fondCase(Surface &canevas, const Element &e) const override
+    {
+        if (e.radioactif)
+            canevas.peint({ 20, 1 }, images::radioactivite());
+    }
+    void legende(Surface &legende) const override
+    {
+        // The trefoil is a separate picture laid over the box, not drawn in it.
+        ecritA(legende, { 35, 15 }, tr("élément"));
+        ecritA(legende, { 35, 30 }, tr("radioactif"));
+    }
+    bool trefleDeLegende() const override { return true; }
+    QString sousTitre() const override { return tr("Eléments radioactifs"); }
+};
+
+class SchemaFamilles : public Schema
+{
+public:
+    void fondCase(Surface &canevas, const Element &e) const override
+    {
+        switch (e.familleChimique) {
+        case Famille::alcalins:
+            fondPlein(canevas, teintes::alcalins);
+            return;
+        case Famille::alcalinoTerreux:
+            fondPlein(canevas, teintes::alcalinoTerreux);
+            return;
+        case Famille::halogenes:
+            fondPlein(canevas, teintes::halogenes);
+            return;
+        case Famille::gazNobles:
+            fondPlein(canevas, teintes::gazNobles);
+            return;
+        case Famille::aucune:
+            fondPlein(canevas, blanc);
+            return;
+        }
+    }
+    void legende(Surface &legende) const override
+    {
+        const Echantillon familles[] = {
+            { { 5, 3 }, { 15, 13 }, teintes::alcalins, tr("alcalins"), { 20, 1 } },
+            { { 5, 18 }, { 15, 28 }, teintes::alcalinoTerreux, tr("alcalino-terreux"), { 20, 16 } },
+            { { 5, 32 }, { 15, 43 }, teintes::halogenes, tr("halogènes"), { 20, 31 } },
+            { { 5, 48 }, { 15, 58 }, teintes::gazNobles, tr("gaz nobles"), { 20, 46 } },
+        };
+        for (const Echantillon &e : familles)
+            legende.boitePleine(e.coin1, e.coin2, e.couleur);
+        legende.setTaille(8);
+        for (const Echantillon &e : familles)
+            ecritA(legende, e.position, e.texte);
+    }
+    cadre::Teinte teinteCadre(const Element &e) const override
+    {
+        return e.familleChimique == Famille::aucune ? cadre::aucune
+                                                    : cadre::Teinte(cadre::alcalins - 1 + int(e.familleChimique));
+    }
+    QString sousTitre() const override { return tr("Familles chimiques"); }
+};
+
+class SchemaRayonAtomique : public Schema
+{
+public:
+    void fondCase(Surface &canevas, const Element &e) const override { dessineSphere(canevas, e); }
+    bool symboleEcrit() const override { return false; }
+    void legende(Surface &legende) const override
+    {
+        legende.setRemplissagePlein(true);
+        legende.setCouleurRemplissage(palette(9));
+        legende.cercle({ 23, 37 }, 6, palette(0));
+        legende.setCouleurRemplissage(palette(15));
+        legende.cercle({ 21, 35 }, 1, palette(11));
+        legende.setRemplissagePlein(false);
+        legende.ligne({ 40, 37 }, { 46, 37 }, palette(0));
+        legende.ligne({ 40, 36 }, { 40, 39 }, palette(0));
+        legende.ligne({ 46, 36 }, { 46, 39 }, palette(0));
+        ecritA(legende, { 12, 2 }, tr("rayon atomique"));
+        ecritA(legende, { 54, 29 }, tr("0,1 nm"));
+    }
+    QString sousTitre() const override { return tr("Rayon atomique"); }
+};
+
+} // namespace
+
+void Schema::fondCase(Surface &, const Element &) const
+{ }
+
+void Schema::legende(Surface &) const
+{ }
+
+cadre::Teinte Schema::teinteCadre(const Element &) const
+{
+    return cadre::aucune;
+}
+
+const Schema &schema(int mode)
+{
+    static const SchemaAucun aucun;
+    static const SchemaMetaux metaux;
+    static const SchemaEtatPhysique etatPhysique;
+    static const SchemaRadioactifs radioactifs;
+    static const SchemaFamilles familles;
+    static const SchemaRayonAtomique rayonAtomique;
+    static const Schema *const schemas[] = { &aucun, &metaux, &etatPhysique, &radioactifs, &familles, &rayonAtomique };
+    if (mode < premierMode || mode > dernierMode)
+        return aucun;
+    return *schemas[mode - premierMode];
+}
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CadreCarte.h"
+
+#include <QString>
+
+struct Element;
+
+namespace ui {
+
+class Surface;
+
+// The colour modes of the table, numbered as they have always been.
+enum Mode {
+    modeAucun = 1,
+    modeMetaux = 2,
+    modeEtatPhysique = 3,
+    modeRadioactifs = 4,
+    modeFamilles = 5,
+    modeRayonAtomique = 6,
+};
+
+inline constexpr int premierMode = modeAucun;
+inline constexpr int dernierMode = modeRayonAtomique;
+
+// What a colour mode means, in one place: how an element's box is filled,
+// what the legend shows, how the card's frame is tinted and what the printed
+// page says under its title. A new mode is one more scheme in Schemas.cpp.
+class Schema
+{
+public:
+    virtual ~Schema() = default;
+
+    // Fills the background of element e's box on a 41 x 49 canvas just
+    // cleared to white; the number, symbol and name are written over it.
+    virtual void fondCase(Surface &canevas, const Element &e) const;
+    // Whether the symbol is written in the box (the radius sphere takes its place).
+    virtual bool symboleEcrit() const { return true; }
+
+    // Whether the mode has a legend at all.
+    virtual bool aUneLegende() const { return true; }
+    // Draws the legend on the legend box (121 x 65), cleared to white, with the
+    // legend's text set: MS Sans Serif 10, black.
+    virtual void legende(Surface &legende) const;
+    // Shown over the legend by the main window: the note on the standard
+    // conditions, the radioactivity trefoil.
+    virtual bool noteConditionsNormales() const { return false; }
+    virtual bool trefleDeLegende() const { return false; }
+
+    // The tint of the card's frame for element e.
+    virtual cadre::Teinte teinteCadre(const Element &e) const;
+
+    // Under the printed page's title; empty for none.
+    virtual QString sousTitre() const = 0;
+};
+
+// The scheme of a mode; an unknown mode gets the plain one.
+const Schema &schema(int mode);
+
+} // namespace ui
