@@ -1,5 +1,6 @@
 #include "PremiereImage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +32,8 @@ protected:
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(instant).count()),
                     static_cast<long long>(processeur.tv_sec) * 1'000'000'000 + processeur.tv_nsec);
                 std::fflush(stdout);
+                if (qEnvironmentVariable("CLASSIFICATION_PREMIERE_IMAGE") == QLatin1String("quitte"))
+                    QCoreApplication::exit(0);
                 deleteLater();
             });
         }

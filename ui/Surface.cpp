@@ -4,8 +4,10 @@
 #include "Image.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -157,7 +159,17 @@ Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
     if (trouve == m_textes.end()) {
         if (m_textes.size() >= textesGardes)
             m_textes.clear();
-        trouve = m_textes.insert(cle, { mesures().horizontalAdvance(texte), std::nullopt });
+        // One shaping gives both the advance and the glyphs: measuring and
+        // then drawing the text would shape it twice.
+        QTextLayout mise(texte, m_police);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        mise.setTextOption(option);
+        mise.beginLayout();
+        const QTextLine ligne = mise.createLine();
+        mise.endLayout();
+        trouve = m_textes.insert(cle, { ligne.horizontalAdvance(), mise.glyphRuns(), std::nullopt });
     }
     return *trouve;
 }
@@ -179,12 +191,17 @@ void Surface::ecrit(const QString &texte)
     p.setFont(m_police);
     p.setPen(m_couleurTexte);
     TexteMesure &mesure = texteMesure(texte);
-    if (!mesure.dessin) {
-        mesure.dessin.emplace(texte);
-        mesure.dessin->setTextFormat(Qt::PlainText);
-        mesure.dessin->setPerformanceHint(QStaticText::AggressiveCaching);
+    if (p.paintEngine()->type() == QPaintEngine::Raster) {
+        for (const QGlyphRun &glyphes : mesure.glyphes)
+            p.drawGlyphRun(m_position, glyphes);
+    } else {
+        if (!mesure.texte) {
+            mesure.texte.emplace(texte);
+            mesure.texte->setTextFormat(Qt::PlainText);
+            mesure.texte->setPerformanceHint(QStaticText::AggressiveCaching);
+        }
+        p.drawStaticText(m_position, *mesure.texte);
     }
-    p.drawStaticText(m_position, *mesure.dessin);
     m_position.rx() += mesure.largeur;
 }
 

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <QGlyphRun>
+#include <QList>
 #include <QStaticText>
 
 #include <memory>
@@ -115,9 +117,13 @@ private:
     void termine();
     void appliqueCrayon(QColor contour);
     const QFontMetricsF &mesures() const;
+    // A text shaped once: its advance, which places what follows it, and
+    // the glyphs that draw it on an image. Other devices (a vector file, a
+    // printer) are given the text itself, so that they keep it as text.
     struct TexteMesure {
         qreal largeur;
-        std::optional<QStaticText> dessin;
+        QList<QGlyphRun> glyphes;
+        std::optional<QStaticText> texte;
     };
     TexteMesure &texteMesure(const QString &texte) const;
 
