@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table: the table's mode change, the
-# card, the graphs, a held arrow key on the card, and the program's start-up
+# molar-mass calculator's typing, the card, the graphs, a held arrow key on
+# the card, and the program's start-up
 # to its first painted frame and peak memory against a bare Qt window of the
 # same size that paints a gradient and 103 labelled boxes, in interleaved runs.
 set -euo pipefail
@@ -8,13 +9,13 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/dependances"
 construction="$racine/build-mesure"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_fiche bench_graphe >/dev/null
+cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_calcul bench_fiche bench_graphe >/dev/null
 g++ -std=c++20 -O2 -fPIC -I"$racine/app" "$racine/tools/mesure/fenetre_nue.cpp" "$racine/app/PremiereImage.cpp" \
     -o "$construction/fenetre_nue" $(pkg-config --cflags --libs Qt6Widgets)
 
 resultats=$(mktemp)
 trap 'rm -f "$resultats"' EXIT
-for banc in bench_tableau bench_fiche bench_graphe; do
+for banc in bench_tableau bench_calcul bench_fiche bench_graphe; do
     QT_QPA_PLATFORM=offscreen "$construction/tests/$banc" -median 5 2>/dev/null \
         | awk -v banc="$banc" '
             /^RESULT : / { sub(/^RESULT : [^:]*::/, ""); sub(/:$/, ""); nom = $0 }
