@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table: the table's mode change, the
 # molar-mass calculator's typing, the card, the graphs, a held arrow key on
-# the card, and the program's start-up
-# to its first painted frame and peak memory against a bare Qt window of the
-# same size that paints a gradient and 103 labelled boxes, in interleaved runs.
+# the card, and the program's start-up to its first painted frame and peak
+# memory against a bare Qt window of the same size that paints a gradient and
+# 103 labelled boxes, in interleaved runs.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/dependances"
