@@ -4,10 +4,8 @@
 #include "Image.h"
 
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -161,15 +159,16 @@ Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
             m_textes.clear();
         // One shaping gives both the advance and the glyphs: measuring and
         // then drawing the text would shape it twice.
-        QTextLayout mise(texte, m_police);
+        auto mise = std::make_shared<QTextLayout>(texte, m_police);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-        mise.setTextOption(option);
-        mise.beginLayout();
-        const QTextLine ligne = mise.createLine();
-        mise.endLayout();
-        trouve = m_textes.insert(cle, { ligne.horizontalAdvance(), mise.glyphRuns(), std::nullopt });
+        mise->setTextOption(option);
+        mise->setCacheEnabled(true);
+        mise->beginLayout();
+        const QTextLine ligne = mise->createLine();
+        mise->endLayout();
+        trouve = m_textes.insert(cle, { ligne.horizontalAdvance(), std::move(mise) });
     }
     return *trouve;
 }
@@ -190,18 +189,8 @@ void Surface::ecrit(const QString &texte)
     QPainter &p = peintre();
     p.setFont(m_police);
     p.setPen(m_couleurTexte);
-    TexteMesure &mesure = texteMesure(texte);
-    if (p.paintEngine()->type() == QPaintEngine::Raster) {
-        for (const QGlyphRun &glyphes : mesure.glyphes)
-            p.drawGlyphRun(m_position, glyphes);
-    } else {
-        if (!mesure.texte) {
-            mesure.texte.emplace(texte);
-            mesure.texte->setTextFormat(Qt::PlainText);
-            mesure.texte->setPerformanceHint(QStaticText::AggressiveCaching);
-        }
-        p.drawStaticText(m_position, *mesure.texte);
-    }
+    const TexteMesure &mesure = texteMesure(texte);
+    mesure.mise->draw(&p, m_position);
     m_position.rx() += mesure.largeur;
 }
 

@@ -10,9 +10,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
-#include <QGlyphRun>
-#include <QList>
-#include <QStaticText>
+#include <QTextLayout>
 
 #include <memory>
 #include <optional>
@@ -118,12 +116,10 @@ private:
     void appliqueCrayon(QColor contour);
     const QFontMetricsF &mesures() const;
     // A text shaped once: its advance, which places what follows it, and
-    // the glyphs that draw it on an image. Other devices (a vector file, a
-    // printer) are given the text itself, so that they keep it as text.
+    // the line that draws it.
     struct TexteMesure {
         qreal largeur;
-        QList<QGlyphRun> glyphes;
-        std::optional<QStaticText> texte;
+        std::shared_ptr<QTextLayout> mise;
     };
     TexteMesure &texteMesure(const QString &texte) const;
 
