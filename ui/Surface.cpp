@@ -157,18 +157,7 @@ Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
     if (trouve == m_textes.end()) {
         if (m_textes.size() >= textesGardes)
             m_textes.clear();
-        // One shaping gives both the advance and the glyphs: measuring and
-        // then drawing the text would shape it twice.
-        auto mise = std::make_shared<QTextLayout>(texte, m_police);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        mise->setTextOption(option);
-        mise->setCacheEnabled(true);
-        mise->beginLayout();
-        const QTextLine ligne = mise->createLine();
-        mise->endLayout();
-        trouve = m_textes.insert(cle, { ligne.horizontalAdvance(), std::move(mise) });
+        trouve = m_textes.insert(cle, { mesures().horizontalAdvance(texte), std::nullopt });
     }
     return *trouve;
 }
@@ -189,8 +178,13 @@ void Surface::ecrit(const QString &texte)
     QPainter &p = peintre();
     p.setFont(m_police);
     p.setPen(m_couleurTexte);
-    const TexteMesure &mesure = texteMesure(texte);
-    mesure.mise->draw(&p, m_position);
+    TexteMesure &mesure = texteMesure(texte);
+    if (!mesure.dessin) {
+        mesure.dessin.emplace(texte);
+        mesure.dessin->setTextFormat(Qt::PlainText);
+        mesure.dessin->setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    p.drawStaticText(m_position, *mesure.dessin);
     m_position.rx() += mesure.largeur;
 }
 

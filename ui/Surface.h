@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
-#include <QTextLayout>
+#include <QStaticText>
 
 #include <memory>
 #include <optional>
@@ -115,11 +115,9 @@ private:
     void termine();
     void appliqueCrayon(QColor contour);
     const QFontMetricsF &mesures() const;
-    // A text shaped once: its advance, which places what follows it, and
-    // the line that draws it.
     struct TexteMesure {
         qreal largeur;
-        std::shared_ptr<QTextLayout> mise;
+        std::optional<QStaticText> dessin;
     };
     TexteMesure &texteMesure(const QString &texte) const;
 
