@@ -1,5 +1,6 @@
 #include "Tableau.h"
 
+#include "AccesAide.h"
 #include "ActionsImage.h"
 #include "Aide.h"
 #include "Carte.h"
@@ -12,15 +13,20 @@
 #include "Graphe.h"
 #include "ImageCase.h"
 #include "Images.h"
+#include "ImagesPages.h"
 #include "Impression.h"
+#include "JeuSurTableau.h"
 #include "Legende.h"
+#include "Lien.h"
 #include "Mendel.h"
+#include "Mnemonique.h"
+#include "Pages.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
-#include "TravailImpression.h"
 #include "Schemas.h"
 #include "Session.h"
+#include "TravailImpression.h"
 #include "VueRetenue.h"
 
 #include <QApplication>
@@ -118,8 +124,12 @@ Tableau::Tableau(Session &session)
     creeBarre();
     creeCleEtLegende();
     creeCases();
+    m_jeu = new JeuSurTableau(*this);
+    connect(m_jeu, &JeuSurTableau::affichageChange, this, &Tableau::jeuChange);
+    connect(m_jeu, &JeuSurTableau::focusTableau, this, [this] { focaliseCase(m_caseFocus); });
     desclass();
     legende_Paint();
+    creeAide();
 
     connect(&m_session, &Session::modeChange, this, &Tableau::Op_Click);
     connect(&m_session, &Session::carteDemandee, this, &Tableau::ouvreCarte);
@@ -135,6 +145,8 @@ Tableau::Tableau(Session &session)
             [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },
             u"classification"_s };
     });
+    m_actionsImage->menu()->addSeparator();
+    m_actionsImage->menu()->addAction(tr("E&xercices…"), m_jeu, &JeuSurTableau::ouvreDialogue);
 
     // The desktop session ending asks the same question as any other close.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
@@ -170,22 +182,22 @@ void Tableau::creeBarre()
     const Bouton boutons[] = {
         { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(),
+        { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, ui::images::etatPhysique(),
             ui::modeEtatPhysique, nullptr },
-        { "boutonMetaux", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), ui::modeMetaux, nullptr },
-        { "boutonFamilles", tr("&Familles"), {}, disposition::check5, ui::images::familles(), ui::modeFamilles,
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, ui::images::metaux(), ui::modeMetaux, nullptr },
+        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, ui::images::familles(), ui::modeFamilles,
             nullptr },
-        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(),
-            ui::modeRayonAtomique, nullptr },
-        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(),
-            ui::modeRadioactifs, nullptr },
-        { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::command3,
+        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::boutonRayonAtomique,
+            ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
+        { "boutonRadioactifs", tr("Élém. ra&dioactifs"), {}, disposition::boutonRadioactifs,
+            ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
+        { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::boutonGraphes,
             ui::images::graphes(), 0, &Tableau::graphes_Click },
-        { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::command2,
+        { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::boutonImprimer,
             ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, ui::images::cours(), 0,
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, ui::images::cours(), 0,
             &Tableau::cours_Click },
-        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::command1, ui::images::aide(), 0, &Tableau::aide_Click },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, ui::images::aide(), 0, &Tableau::aide_Click },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
             disposition::quitter, ui::images::fermer(), 0, &Tableau::quitter_Click },
     };
@@ -197,6 +209,7 @@ void Tableau::creeBarre()
         bouton->setIcon(b.image.icone());
         bouton->setIconSize(b.image.taille());
         bouton->setText(b.texte);
+        bouton->setShortcut(ui::mnemonique(b.texte));
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
         ui::colore(bouton, QPalette::Button, ui::grisClair);
@@ -221,37 +234,41 @@ void Tableau::creeBarre()
 
 void Tableau::creeCleEtLegende()
 {
-    auto *picture1 = new QFrame(this);
-    picture1->setObjectName(u"cle"_s);
-    picture1->setGeometry(disposition::picture1);
-    picture1->setFrameShape(QFrame::Box);
-    picture1->setAutoFillBackground(true);
-    ui::colore(picture1, QPalette::Window, ui::blanc);
-    ui::colore(picture1, QPalette::WindowText, ui::gris);
+    auto *cle = new QFrame(this);
+    cle->setObjectName(u"cle"_s);
+    cle->setGeometry(disposition::cle);
+    cle->setFrameShape(QFrame::Box);
+    cle->setAutoFillBackground(true);
+    ui::colore(cle, QPalette::Window, ui::blanc);
+    ui::colore(cle, QPalette::WindowText, ui::gris);
 
-    numeroCle = etiquette(picture1, "numeroCle", u" 1"_s, disposition::label6,
+    numeroCle = etiquette(cle, "numeroCle", u" 1"_s, disposition::numeroCle,
         ui::police(ui::Face::MSSansSerif, 9.75, true), ui::noir, Qt::AlignLeft);
-    masseCle = etiquette(picture1, "masseCle", u"1"_s, disposition::label7,
-        ui::police(ui::Face::MSSansSerif, 9.75, true), ui::rouge, Qt::AlignRight);
-    symboleCle = etiquette(picture1, "symboleCle", u"H"_s, disposition::label5,
-        ui::police(ui::Face::Arial, 20.25, true), ui::marine, Qt::AlignHCenter);
-    nomCle = etiquette(picture1, "nomCle", tr("Hydrogène"), disposition::label2,
+    masseCle = etiquette(cle, "masseCle", u"1"_s, disposition::masseCle, ui::police(ui::Face::MSSansSerif, 9.75, true),
+        ui::rouge, Qt::AlignRight);
+    symboleCle = etiquette(cle, "symboleCle", u"H"_s, disposition::symboleCle, ui::police(ui::Face::Arial, 20.25, true),
+        ui::marine, Qt::AlignHCenter);
+    nomCle = etiquette(cle, "nomCle", tr("Hydrogène"), disposition::nomCle,
         ui::police(ui::Face::MSSansSerif, 8.25, true), ui::rougeFonce, Qt::AlignHCenter);
 
     const QFont phrase = ui::police(ui::Face::MSSansSerif, 9.75);
-    etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::label9, phrase, ui::noir,
-        Qt::AlignRight);
+    etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::phraseAvantLien, phrase,
+        ui::noir, Qt::AlignRight);
     QFont lien = phrase;
     lien.setUnderline(true);
-    lienMendeleiev
-        = etiquette(this, "lienMendeleiev", tr("Mendeleïev"), disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
-    lienMendeleiev->setCursor(ui::images::curseurElement());
-    lienMendeleiev->installEventFilter(this);
-    etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10,
-        phrase, ui::noir, Qt::AlignLeft);
+    auto *mendeleiev = new Lien(tr("Mendeleïev"), this);
+    mendeleiev->setObjectName(u"lienMendeleiev"_s);
+    mendeleiev->setGeometry(disposition::lienMendeleiev);
+    mendeleiev->setFont(lien);
+    mendeleiev->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::colore(mendeleiev, QPalette::WindowText, ui::bleu);
+    mendeleiev->setCursor(ui::images::curseurElement());
+    connect(mendeleiev, &Lien::suivi, &m_session, &Session::ouvreMendeleiev);
+    etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."),
+        disposition::phraseApresLien, phrase, ui::noir, Qt::AlignLeft);
 
-    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les C.H.T.P."), disposition::labelCNTP,
-        font(), ui::blanc, Qt::AlignLeft);
+    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les CNTP"),
+        disposition::noteConditionsNormales, font(), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
@@ -261,7 +278,7 @@ void Tableau::creeCleEtLegende()
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
-    trefleLegende->setGeometry(disposition::radio);
+    trefleLegende->setGeometry(disposition::trefleLegende);
     trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
     trefleLegende->hide();
 }
@@ -275,15 +292,13 @@ void Tableau::creeCases()
         boite->setObjectName(u"P"_s + QString::number(z));
         boite->move(disposition::positionCase(z));
         boite->setCursor(main);
-        const QString bulle = tr("Carte d'identité %1").arg(Elements::table()[z].nom);
-        boite->setToolTip(bulle);
-        boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
         connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
         connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
         cases[std::size_t(z)] = boite;
     }
+    nommeCases();
 
     // The keyboard starts on hydrogen, the element the key box shows.
     m_cadreFocus = new CadreFocus(this);
@@ -384,10 +399,9 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.setTaille(8);
     constexpr int ecart = 18; // the connector's length, between the key box and its note
     constexpr int exposant = 4; // pixels the unit's exponent is raised
-    const int gauche = disposition::picture1.left();
-    const int droite = disposition::picture1.left() + disposition::picture1.width();
-    auto milieu
-        = [&](QRect label) { return ui::arrondi(disposition::picture1.top() + label.top() + label.height() / 2.0); };
+    const int gauche = disposition::cle.left();
+    const int droite = disposition::cle.left() + disposition::cle.width();
+    auto milieu = [&](QRect label) { return ui::arrondi(disposition::cle.top() + label.top() + label.height() / 2.0); };
     auto aGauche = [&](QRect label, const QLabel *source, const QString &texte) {
         const int ym = milieu(label);
         const QColor couleur = source->palette().color(QPalette::WindowText);
@@ -404,11 +418,11 @@ void Tableau::paintEvent(QPaintEvent *)
         fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + ecart), qreal(ym) }, couleur);
         fond.setPosition({ qreal(droite + ecart), ym - fond.hauteurTexte() / 2 });
     };
-    aGauche(disposition::label6, numeroCle, tr("Numéro atomique (Z) "));
-    aGauche(disposition::label2, nomCle, tr("Nom "));
-    aDroite(disposition::label5, symboleCle);
+    aGauche(disposition::numeroCle, numeroCle, tr("Numéro atomique (Z) "));
+    aGauche(disposition::nomCle, nomCle, tr("Nom "));
+    aDroite(disposition::symboleCle, symboleCle);
     fond.ecrit(tr(" Symbole"));
-    aDroite(disposition::label7, masseCle);
+    aDroite(disposition::masseCle, masseCle);
     fond.ecrit(tr(" Masse molaire (g · mol"));
     fond.setY(fond.y() - exposant);
     fond.ecrit(u"-1"_s);
@@ -462,9 +476,12 @@ void Tableau::P_MouseMove(int index, int, int, float, float)
     if (index < forme::premierElement || index > forme::dernierElement)
         return;
     const Element &element = Elements::table()[index];
-    nomCle->setText(element.nom);
-    symboleCle->setText(element.symbole);
-    numeroCle->setText(ui::nombreSigne(index));
+    m_caseCle = index;
+    // What the question asks for is not read out.
+    const ui::EcritsCase ecrits = m_jeu->ecrits();
+    nomCle->setText(ecrits & ui::ecritNom ? element.nom : QString());
+    symboleCle->setText(ecrits & ui::ecritSymbole ? element.symbole : QString());
+    numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(index) : QString());
     masseCle->setText(ui::nombreDecimales(element.masse, 1, 2, ui::localeNombres()));
 }
 
@@ -472,7 +489,9 @@ void Tableau::P_Click(int index)
 {
     if (!forme::connu(index))
         return;
-    m_session.ouvreCarte(index);
+    // While an exercise runs, a box answers it instead of opening its card.
+    if (!m_jeu->prendClic(index))
+        m_session.ouvreCarte(index);
     // Back from the card, the keyboard goes on from the box clicked,
     // wherever the focus was before.
     focaliseCase(index);
@@ -485,6 +504,7 @@ void Tableau::ouvreCarte(int z)
     if (m_rechnom)
         P_MouseMove(z);
     Carte carte(m_session, *this, this);
+    aide::rattache(&carte, aide::pages::carte);
     carte.exec();
 }
 
@@ -498,9 +518,10 @@ void Tableau::dessineCases()
 {
     if (!qFuzzyCompare(dessine.ratio(), devicePixelRatioF()))
         dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
-    const int m = m_session.mode();
+    const int m = modeAffiche();
+    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        ui::dessineCase(dessine, z, m);
+        ui::dessineCase(dessine, z, m, ecrits);
         cases[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
 }
@@ -509,7 +530,8 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
-    if (qFuzzyCompare(ratio, dessine.ratio()))
+    // The boxes on screen, unless a question has left some texts out.
+    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours())
         return cases[std::size_t(z)]->image();
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
@@ -521,8 +543,8 @@ void Tableau::legende_Paint()
 {
     noteConditionsNormales->hide();
     trefleLegende->hide();
-    const ui::Schema &schema = ui::schema(m_session.mode());
-    ui::dessineLegende(legende->surface(), m_session.mode());
+    const ui::Schema &schema = ui::schema(modeAffiche());
+    ui::dessineLegende(legende->surface(), modeAffiche());
     noteConditionsNormales->setVisible(schema.noteConditionsNormales());
     trefleLegende->setVisible(schema.trefleDeLegende());
     legende->update();
@@ -546,7 +568,12 @@ void Tableau::Op_Click(int mode)
         b.bouton->repaint();
     verrou = 0;
     desclass();
-    if (ui::schema(mode).aUneLegende()) {
+    montreLegende();
+}
+
+void Tableau::montreLegende()
+{
+    if (ui::schema(modeAffiche()).aUneLegende()) {
         legende_Paint();
         legende->show();
     } else {
@@ -554,14 +581,41 @@ void Tableau::Op_Click(int mode)
     }
 }
 
-bool Tableau::eventFilter(QObject *objet, QEvent *event)
+int Tableau::modeAffiche() const
 {
-    if (objet == lienMendeleiev && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        m_session.ouvreMendeleiev();
-        return true;
+    return m_jeu ? m_jeu->modeAffiche(m_session.mode()) : m_session.mode();
+}
+
+// Each box's tool-tip and name for screen readers: the card it opens, or
+// while a question stands, only what the question allows to be read.
+void Tableau::nommeCases()
+{
+    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        const Element &element = Elements::table()[z];
+        QString bulle = tr("Carte d'identité %1").arg(element.nom);
+        if (m_jeu && m_jeu->enCours()) {
+            QStringList lu;
+            if (ecrits & ui::ecritNumero)
+                lu.append(QString::number(z));
+            if (ecrits & ui::ecritSymbole)
+                lu.append(element.symbole);
+            if (ecrits & ui::ecritNom)
+                lu.append(element.nom);
+            bulle = tr("Case %1").arg(lu.join(u' '));
+        }
+        cases[std::size_t(z)]->setToolTip(bulle);
+        cases[std::size_t(z)]->setAccessibleName(bulle);
     }
-    return QWidget::eventFilter(objet, event);
+}
+
+// A question came or went: the boxes, the key box and the legend show what it allows.
+void Tableau::jeuChange()
+{
+    nommeCases();
+    desclass();
+    montreLegende();
+    P_MouseMove(m_caseCle);
 }
 
 void Tableau::contextMenuEvent(QContextMenuEvent *event)
@@ -574,6 +628,7 @@ void Tableau::contextMenuEvent(QContextMenuEvent *event)
 void Tableau::listenom_Click()
 {
     Rechnom recherche(m_session, this);
+    aide::rattache(&recherche, aide::pages::recherche);
     m_rechnom = &recherche;
     recherche.exec();
 }
@@ -589,21 +644,40 @@ void Tableau::ouvreMendeleiev()
     if (!m_mendel) {
         m_mendel = new Mendel(this);
         m_mendel->setAttribute(Qt::WA_DeleteOnClose);
+        aide::rattache(m_mendel, aide::pages::mendeleiev);
     }
     m_mendel->show();
     m_mendel->raise();
     m_mendel->activateWindow();
 }
 
+// The help's acting links take the buttons' paths.
+void Tableau::creeAide()
+{
+    m_aide = new aide::AccesAide(this);
+    aide::rattache(this, aide::pages::principale);
+    m_aide->setFournisseurImage(imagesDesPages(*this));
+    connect(m_aide, &aide::AccesAide::carteDemandee, &m_session, &Session::ouvreCarte);
+    connect(m_aide, &aide::AccesAide::modeDemande, &m_session, &Session::setMode);
+    connect(m_aide, &aide::AccesAide::grapheDemande, &m_session, &Session::ouvreGraphe);
+    connect(m_aide, &aide::AccesAide::mendeleievDemande, &m_session, &Session::ouvreMendeleiev);
+}
+
+// The files beside the program where they exist, the program's own pages otherwise.
 void Tableau::aide_Click()
 {
-    aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide));
+    if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide)))
+        m_aide->montre(aide::pages::accueilAide);
 }
 
 void Tableau::cours_Click()
 {
-    aide::activeF1Cours();
-    aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours));
+    const auto ouvreCours = [this] {
+        if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours)))
+            m_aide->montre(aide::pages::accueilCours);
+    };
+    m_aide->passeAuCours(ouvreCours);
+    ouvreCours();
 }
 
 void Tableau::graphes_Click()
@@ -615,6 +689,7 @@ void Tableau::graphes_Click()
 void Tableau::ouvreGraphe()
 {
     Graphe graphe(m_session, this);
+    aide::rattache(&graphe, aide::pages::graphe);
     graphe.exec();
 }
 

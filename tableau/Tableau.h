@@ -10,6 +10,7 @@
 #include <vector>
 
 class CaseElement;
+class JeuSurTableau;
 class Mendel;
 class QAbstractButton;
 class QLabel;
@@ -18,6 +19,10 @@ class QToolButton;
 class Rechnom;
 class Session;
 struct PageTableau;
+
+namespace aide {
+class AccesAide;
+} // namespace aide
 
 namespace ui {
 class ActionsImage;
@@ -62,13 +67,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void creeBarre();
     void creeCases();
     void creeCleEtLegende();
+    void creeAide();
     void regleEcranLarge();
     void toucheCase(int z, Qt::Key touche);
     void focusCase(int z, bool focalise, Qt::FocusReason raison);
@@ -76,6 +81,12 @@ private:
     void focaliseCase(int z);
     bool confirmeFermeture();
     void dessineCases();
+    // The mode the boxes and the legend are drawn in: the session's, unless
+    // an exercise hides it.
+    int modeAffiche() const;
+    void montreLegende();
+    void jeuChange();
+    void nommeCases();
 
     void boutonMode_Click(int mode, bool coche);
     void Op_Click(int mode);
@@ -101,7 +112,6 @@ private:
     QLabel *symboleCle = nullptr;
     QLabel *numeroCle = nullptr;
     QLabel *masseCle = nullptr;
-    QLabel *lienMendeleiev = nullptr;
     QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
     QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
     ui::VueRetenue *legende = nullptr;
@@ -109,6 +119,8 @@ private:
     QWidget *m_cadreFocus = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
     int m_caseFocus = 1; // the box that is the table's tab stop
+    int m_caseCle = 1; // the element the key box shows
+    JeuSurTableau *m_jeu = nullptr;
 
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;
@@ -116,4 +128,5 @@ private:
     QMargins m_margesCentrees;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
+    aide::AccesAide *m_aide = nullptr;
 };

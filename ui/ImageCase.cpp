@@ -11,10 +11,26 @@ namespace ui {
 namespace {
 
 constexpr qreal largeurCanevas = 41;
+// Inside the one-pixel frame that the table draws around each box.
+constexpr qreal largeurInterieure = largeurCanevas - 2;
+constexpr qreal taillePleineNom = 6;
+constexpr qreal pasTailleNom = 0.25;
+
+// The name's size: the full one, or for a name that would overflow the
+// frame, the largest smaller size (in quarter points) at which it fits.
+void ajusteTailleNom(Surface &dessine, const QString &nom)
+{
+    qreal taille = taillePleineNom;
+    dessine.setTaille(taille);
+    while (dessine.largeurTexte(nom) > largeurInterieure && taille > pasTailleNom) {
+        taille -= pasTailleNom;
+        dessine.setTaille(taille);
+    }
+}
 
 } // namespace
 
-void dessineCase(Surface &dessine, int z, int mode)
+void dessineCase(Surface &dessine, int z, int mode, EcritsCase ecrits)
 {
     const Schema &schema = ui::schema(mode);
     const Element &element = Elements::table()[z];
@@ -26,25 +42,25 @@ void dessineCase(Surface &dessine, int z, int mode)
     dessine.setGras(false);
     dessine.setCouleurTexte(noir);
     dessine.setPosition({ 0, 0 });
-    dessine.ecrit(nombreSigne(z));
+    if (ecrits & ecritNumero)
+        dessine.ecrit(nombreSigne(z));
 
     dessine.setTaille(12);
     dessine.setGras(true);
     dessine.setCouleurTexte(marine);
     const QString &symbole = element.symbole;
     dessine.setPosition({ qreal(arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
-    if (schema.symboleEcrit())
+    if (schema.symboleEcrit() && (ecrits & ecritSymbole))
         dessine.ecrit(symbole);
 
     dessine.setGras(false);
     dessine.setFace(Face::MSSerif);
-    dessine.setTaille(6);
     dessine.setCouleurTexte(rougeFonce);
     const QString &nom = element.nom;
-    const qreal largeurNom = dessine.largeurTexte(nom);
-    // A name wider than the box starts at its left edge and is cut at the right.
-    dessine.setPosition({ largeurCanevas > largeurNom ? (largeurCanevas - largeurNom) / 2 : 0, 36 });
-    dessine.ecrit(nom);
+    ajusteTailleNom(dessine, nom);
+    dessine.setPosition({ (largeurCanevas - dessine.largeurTexte(nom)) / 2, 36 });
+    if (ecrits & ecritNom)
+        dessine.ecrit(nom);
 }
 
 } // namespace ui

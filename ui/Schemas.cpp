@@ -70,10 +70,10 @@ public:
     {
         echantillonsEncadres(legende,
             { { { 10, 10 }, { 25, 25 }, teintes::metal, tr("métaux"), { 35, 10 } },
-                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, tr("non métaux"), { 35, 35 } } });
+                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, tr("non-métaux"), { 35, 35 } } });
     }
     cadre::Teinte teinteCadre(const Element &e) const override { return e.metal ? cadre::metal : cadre::nonMetal; }
-    QString sousTitre() const override { return tr("métaux / non métaux"); }
+    QString sousTitre() const override { return tr("métaux / non-métaux"); }
 };
 
 class SchemaEtatPhysique : public Schema
@@ -113,7 +113,7 @@ public:
         }
         return cadre::solide;
     }
-    QString sousTitre() const override { return tr("Etat physique"); }
+    QString sousTitre() const override { return tr("État physique"); }
 };
 
 class SchemaRadioactifs : public Schema
@@ -131,7 +131,7 @@ public:
         ecritA(legende, { 35, 30 }, tr("radioactif"));
     }
     bool trefleDeLegende() const override { return true; }
-    QString sousTitre() const override { return tr("Eléments radioactifs"); }
+    QString sousTitre() const override { return tr("Éléments radioactifs"); }
 };
 
 class SchemaFamilles : public Schema
