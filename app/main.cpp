@@ -2,6 +2,7 @@
 #include "InstanceUnique.h"
 #include "OptionsZoom.h"
 #include "ReglagesZoom.h"
+#include "PremiereImage.h"
 #include "Session.h"
 #include "Tableau.h"
 #include "Zoom.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
     ui::appliqueOptions(options, session.zoom());
     reglages.retiens();
     Tableau tableau(session);
+    signalePremiereImage(tableau);
     tableau.affiche();
     instance.ecoute([&tableau] {
         qCInfo(lcInstance, "another copy was started: the window comes to the front");

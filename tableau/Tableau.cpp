@@ -293,11 +293,13 @@ void Tableau::creeCleEtLegende()
 
 void Tableau::creeCases()
 {
+    // One pointer for all the boxes: making it converts its picture to a mask.
+    const QCursor main = ui::images::curseurElement();
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         auto *boite = new CaseElement(z, this);
         boite->setObjectName(u"P"_s + QString::number(z));
         ui::place(boite, disposition::cadreCase(z));
-        boite->setCursor(ui::images::curseurElement());
+        boite->setCursor(main);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
         connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
@@ -391,7 +393,6 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
-
     if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
         trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
@@ -406,9 +407,10 @@ void Tableau::paintEvent(QPaintEvent *)
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        // Each line filled as the one-pixel box it covers: the same pixels,
-        // and quick to fill however large the zoom makes it.
-        fond.boitePleine({ 0, qreal(y) }, { 800, qreal(y) }, QColor(a, a, b));
+        // Each line filled as the rectangle that a one-pixel pen with square
+        // ends covers: the same pixels at every pixel ratio and zoom, and
+        // quick to fill however large the zoom makes it.
+        peintre.fillRect(QRectF(-0.5, y - 0.5, 801, 1), QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.

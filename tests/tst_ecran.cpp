@@ -1,9 +1,11 @@
 #include "CaseElement.h"
+#include "Formats.h"
 #include "Session.h"
 #include "Tableau.h"
 #include "VueRetenue.h"
 #include "Zoom.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -77,6 +79,33 @@ private Q_SLOTS:
                 nuances += image.pixel(x, 40) != image.pixel(x / 2 * 2, 40);
             QVERIFY(nuances > 0);
         }
+    }
+
+    void theBackgroundGradientHasTheLinesPixelsAtThePixelRatio()
+    {
+        Session session;
+        Tableau tableau { session };
+        tableau.affiche();
+        QVERIFY(QTest::qWaitForWindowExposed(&tableau));
+        const QImage fenetre = tableau.grab().toImage();
+        const qreal ratio = fenetre.devicePixelRatio();
+        // The 601 lines of the gradient drawn with a one-pixel pen on white.
+        QImage lignes(fenetre.size(), QImage::Format_RGB32);
+        lignes.setDevicePixelRatio(ratio);
+        lignes.fill(Qt::white);
+        {
+            QPainter peintre(&lignes);
+            for (int y = 0; y <= 600; ++y) {
+                const int a = ui::arrondi(255 - double(y) / 600 * 55);
+                const int b = ui::arrondi(255 - double(y) / 600 * 75);
+                peintre.setPen(QPen(QColor(a, a, b), 1.0));
+                peintre.drawLine(0, y, 800, y);
+            }
+        }
+        // The left margin under the tool row, where nothing covers the background.
+        const int x = qRound(5 * ratio);
+        for (int ligne = qCeil(41 * ratio); ligne < fenetre.height(); ++ligne)
+            QCOMPARE(fenetre.pixel(x, ligne), lignes.pixel(x, ligne));
     }
 };
 

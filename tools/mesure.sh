@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table: the table's mode change, the
-# card, the graphs, a held arrow key on the card, and the program's start-up
-# and peak memory against a bare Qt window of the same size.
+# molar-mass calculator's typing, the card, the graphs, a held arrow key on
+# the card, and the program's start-up to its first painted frame and peak
+# memory against a bare Qt window of the same size that paints a gradient and
+# 103 labelled boxes, in interleaved runs.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/dependances"
 construction="$racine/build-mesure"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_fiche bench_graphe >/dev/null
-g++ -std=c++20 -O2 -fPIC "$racine/tools/mesure/fenetre_nue.cpp" -o "$construction/fenetre_nue" \
-    $(pkg-config --cflags --libs Qt6Widgets)
+cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_calcul bench_fiche bench_graphe >/dev/null
+g++ -std=c++20 -O2 -fPIC -I"$racine/app" "$racine/tools/mesure/fenetre_nue.cpp" "$racine/app/PremiereImage.cpp" \
+    -o "$construction/fenetre_nue" $(pkg-config --cflags --libs Qt6Widgets)
 
 resultats=$(mktemp)
 trap 'rm -f "$resultats"' EXIT
-for banc in bench_tableau bench_fiche bench_graphe; do
+for banc in bench_tableau bench_calcul bench_fiche bench_graphe; do
     QT_QPA_PLATFORM=offscreen "$construction/tests/$banc" -median 5 2>/dev/null \
         | awk -v banc="$banc" '
             /^RESULT : / { sub(/^RESULT : [^:]*::/, ""); sub(/:$/, ""); nom = $0 }
@@ -22,17 +24,17 @@ done
 
 mesures=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
     openbox >/dev/null 2>&1 & sleep 1
-    env -u QT_QPA_PLATFORM /usr/bin/python3 '$racine/tools/mesure/demarrage.py' '$construction/fenetre_nue' 'Fenêtre nue' 7
-    env -u QT_QPA_PLATFORM /usr/bin/python3 '$racine/tools/mesure/demarrage.py' '$construction/app/classification' 'Classification périodique des éléments' 7
+    env -u QT_QPA_PLATFORM /usr/bin/python3 '$racine/tools/mesure/demarrage.py' \
+        '$construction/fenetre_nue' '$construction/app/classification' 21
 " 2>/dev/null)
-read -r nueTemps nueMemoire programmeTemps programmeMemoire <<<"$(echo $mesures)"
+read -r nueTemps nueMemoire programmeTemps programmeMemoire rapportApparie rapportProcesseur <<<"$mesures"
 
 printf '%-16s %-58s %s\n' "benchmark" "case" "median"
 printf '%-16s %-58s %s\n' "---------" "----" "------"
 while IFS='|' read -r banc cas valeur; do
     printf '%-16s %-58s %s\n' "$banc" "$cas" "$valeur"
 done <"$resultats"
-awk -v nt="$nueTemps" -v nm="$nueMemoire" -v pt="$programmeTemps" -v pm="$programmeMemoire" 'BEGIN {
-    printf "%-16s %-58s %.0f ms (bare window %.0f ms, ratio %.2f)\n", "start-up", "to the first visible window", pt, nt, pt / nt
+awk -v pa="$rapportApparie" -v pp="$rapportProcesseur" -v nt="$nueTemps" -v nm="$nueMemoire" -v pt="$programmeTemps" -v pm="$programmeMemoire" 'BEGIN {
+    printf "%-16s %-58s %.0f ms (bare window %.0f ms, ratio %.2f, paired %.2f, processor time %.2f)\n", "start-up", "to the first painted frame", pt, nt, pt / nt, pa, pp
     printf "%-16s %-58s %.1f MiB (bare window %.1f MiB, ratio %.2f)\n", "memory", "peak resident set", pm, nm, pm / nm
 }'
