@@ -23,6 +23,10 @@ inline constexpr QRect command4 { 600, 0, 81, 41 };
 inline constexpr QRect command1 { 680, 0, 57, 41 };
 inline constexpr QRect quitter { 736, 0, 65, 41 };
 
+// The free band under the top row: the classroom tools.
+inline constexpr QRect masseMolaire { 112, 48, 116, 32 };
+inline constexpr QRect temperature { 232, 48, 116, 32 };
+
 // The key box and its labels (the labels in the key box's coordinates).
 inline constexpr QRect picture1 { 272, 96, 89, 97 };
 inline constexpr QRect label6 { 0, 0, 33, 17 };
@@ -39,6 +43,9 @@ inline constexpr QRect label10 { 472, 392, 289, 17 };
 inline constexpr QRect labelCNTP { 32, 440, 121, 17 };
 inline constexpr QRect legende { 32, 456, 121, 65 };
 inline constexpr QRect radio { 8, 24, 17, 17 }; // inside the legend
+// The temperature's slider, its field and its reset button, in the 20 pixels
+// under the legend, widened to the free margins on either side of it.
+inline constexpr QRect reglageTemperature { 4, 522, 170, 20 };
 
 // Top-left corner of box P(z), 1 <= z <= 103: a grid of 7 periods and 18
 // groups with a pitch of 40 x 48, so that neighbouring frames coincide, and

@@ -2,6 +2,7 @@
 
 #include "ActionsImage.h"
 #include "Aide.h"
+#include "CalculMasse.h"
 #include "Carte.h"
 #include "CaseElement.h"
 #include "Clavier.h"
@@ -18,9 +19,10 @@
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
-#include "TravailImpression.h"
+#include "ReglageTemperature.h"
 #include "Schemas.h"
 #include "Session.h"
+#include "TravailImpression.h"
 #include "VueRetenue.h"
 
 #include <QApplication>
@@ -134,6 +136,9 @@ Tableau::Tableau(Session &session)
             [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },
             u"classification"_s };
     });
+    m_actionsImage->menu()->addSeparator();
+    for (QAction *outil : m_outils)
+        m_actionsImage->menu()->addAction(outil);
 
     // The desktop session ending asks the same question as any other close.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
@@ -162,39 +167,46 @@ void Tableau::creeBarre()
         QString texte;
         QString bulle;
         QRect cadre;
-        const ui::Image &image;
+        const ui::Image *image; // none for the free band's text buttons
         int mode; // the mode a mode button sets, 0 for a push button
         void (Tableau::*clic)();
+        bool outil = false; // also in the right-click menu
     };
     const Bouton boutons[] = {
-        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
+        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::check1, ui::images::etatPhysique(),
+        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::check1, &ui::images::etatPhysique(),
             ui::modeEtatPhysique, nullptr },
-        { "boutonMetaux", tr("&Métaux"), {}, disposition::check2, ui::images::metaux(), ui::modeMetaux, nullptr },
-        { "boutonFamilles", tr("&Familles"), {}, disposition::check5, ui::images::familles(), ui::modeFamilles,
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::check2, &ui::images::metaux(), ui::modeMetaux, nullptr },
+        { "boutonFamilles", tr("&Familles"), {}, disposition::check5, &ui::images::familles(), ui::modeFamilles,
             nullptr },
-        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::check3, ui::images::rayonAtomique(),
+        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::check3, &ui::images::rayonAtomique(),
             ui::modeRayonAtomique, nullptr },
-        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::check4, ui::images::radioactivite(),
+        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::check4, &ui::images::radioactivite(),
             ui::modeRadioactifs, nullptr },
         { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::command3,
-            ui::images::graphes(), 0, &Tableau::graphes_Click },
+            &ui::images::graphes(), 0, &Tableau::graphes_Click },
         { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::command2,
-            ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, ui::images::cours(), 0,
+            &ui::images::imprimante(), 0, &Tableau::imprimer_Click },
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, &ui::images::cours(), 0,
             &Tableau::cours_Click },
-        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::command1, ui::images::aide(), 0, &Tableau::aide_Click },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::command1, &ui::images::aide(), 0, &Tableau::aide_Click },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
-            disposition::quitter, ui::images::fermer(), 0, &Tableau::quitter_Click },
+            disposition::quitter, &ui::images::fermer(), 0, &Tableau::quitter_Click },
+        { "boutonMasseMolaire", tr("Masse m&olaire"), tr("Calcul de la masse molaire d'une formule"),
+            disposition::masseMolaire, nullptr, 0, &Tableau::masseMolaire_Click, true },
+        { "boutonTemperature", tr("&Température"), tr("Etat physique des éléments à une température choisie"),
+            disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
     };
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1StringView(b.nom));
         bouton->setGeometry(b.cadre);
-        bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        bouton->setIcon(b.image.icone());
-        bouton->setIconSize(b.image.taille());
+        if (b.image) {
+            bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            bouton->setIcon(b.image->icone());
+            bouton->setIconSize(b.image->taille());
+        }
         bouton->setText(b.texte);
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
@@ -207,6 +219,12 @@ void Tableau::creeBarre()
                 [this, mode = b.mode](bool coche) { boutonMode_Click(mode, coche); });
         } else {
             connect(bouton, &QToolButton::clicked, this, b.clic);
+        }
+        if (b.outil) {
+            QAction *outil = new QAction(b.texte, this);
+            outil->setObjectName(QLatin1StringView(b.nom) + u"Menu"_s);
+            connect(outil, &QAction::triggered, this, b.clic);
+            m_outils.push_back(outil);
         }
     }
 
@@ -249,8 +267,8 @@ void Tableau::creeCleEtLegende()
     etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10,
         phrase, ui::noir, Qt::AlignLeft);
 
-    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les C.H.T.P."), disposition::labelCNTP,
-        font(), ui::blanc, Qt::AlignLeft);
+    noteConditionsNormales
+        = etiquette(this, "noteConditionsNormales", {}, disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
@@ -258,6 +276,8 @@ void Tableau::creeCleEtLegende()
     legende->setObjectName(u"legende"_s);
     legende->move(disposition::legende.topLeft());
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
+    reglageTemperature = new ReglageTemperature(m_session, this);
+    reglageTemperature->setGeometry(disposition::reglageTemperature);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
     trefleLegende->setGeometry(disposition::radio);
@@ -513,6 +533,7 @@ void Tableau::legende_Paint()
     trefleLegende->hide();
     const ui::Schema &schema = ui::schema(m_session.mode());
     ui::dessineLegende(legende->surface(), m_session.mode());
+    noteConditionsNormales->setText(schema.titreDeLegende());
     noteConditionsNormales->setVisible(schema.noteConditionsNormales());
     trefleLegende->setVisible(schema.trefleDeLegende());
     legende->update();
@@ -531,7 +552,7 @@ void Tableau::Op_Click(int mode)
 {
     verrou = 1;
     for (const BoutonMode &b : boutonsModes)
-        b.bouton->setChecked(b.mode == mode);
+        b.bouton->setChecked(b.mode == ui::modeDuBouton(mode));
     for (const BoutonMode &b : boutonsModes)
         b.bouton->repaint();
     verrou = 0;
@@ -583,6 +604,22 @@ void Tableau::ouvreMendeleiev()
     m_mendel->show();
     m_mendel->raise();
     m_mendel->activateWindow();
+}
+
+void Tableau::masseMolaire_Click()
+{
+    if (!m_calculMasse) {
+        m_calculMasse = new CalculMasse(this);
+        connect(m_calculMasse, &CalculMasse::carteDemandee, &m_session, &Session::ouvreCarte);
+    }
+    m_calculMasse->show();
+    m_calculMasse->raise();
+    m_calculMasse->activateWindow();
+}
+
+void Tableau::temperature_Click()
+{
+    reglageTemperature->bascule();
 }
 
 void Tableau::aide_Click()

@@ -9,13 +9,16 @@
 #include <array>
 #include <vector>
 
+class CalculMasse;
 class CaseElement;
 class Mendel;
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
 class Rechnom;
+class ReglageTemperature;
 class Session;
 struct PageTableau;
 
@@ -88,6 +91,8 @@ private:
     void ouvreCarte(int z);
     void ouvreGraphe();
     void ouvreMendeleiev();
+    void masseMolaire_Click();
+    void temperature_Click();
 
     Session &m_session;
     std::array<CaseElement *, 104> cases {}; // P(1..103)
@@ -105,6 +110,9 @@ private:
     QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
     QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
     ui::VueRetenue *legende = nullptr;
+    ReglageTemperature *reglageTemperature = nullptr;
+    // The classroom tools' commands, also offered by the table's right-click menu.
+    std::vector<QAction *> m_outils;
     QMenu *menugraphe = nullptr;
     QWidget *m_cadreFocus = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
@@ -116,4 +124,5 @@ private:
     QMargins m_margesCentrees;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
+    QPointer<CalculMasse> m_calculMasse; // made the first time it is asked for
 };
