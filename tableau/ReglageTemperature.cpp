@@ -4,6 +4,8 @@
 #include "Schemas.h"
 #include "Session.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSlider>
@@ -84,6 +86,7 @@ void ReglageTemperature::bascule()
         Retour_Click();
         return;
     }
+    m_retourClavier = QApplication::focusWidget();
     m_session.setMode(ui::modeTemperature(curseur->value()));
     curseur->setFocus(Qt::ShortcutFocusReason);
 }
@@ -92,15 +95,24 @@ void ReglageTemperature::bascule()
 void ReglageTemperature::suitMode(int mode)
 {
     const std::optional<int> celsius = ui::temperatureDuMode(mode);
-    setVisible(celsius.has_value());
-    if (!celsius)
+    if (!celsius) {
+        // The keyboard goes back where it was before the slider took it,
+        // rather than to whatever follows the slider.
+        if (m_retourClavier && isAncestorOf(QApplication::focusWidget()))
+            m_retourClavier->setFocus(Qt::OtherFocusReason);
+        hide();
         return;
+    }
+    show();
     curseur->setValue(*celsius);
     const QString texte = enDegres(*celsius);
     if (!champ->hasFocus())
         champ->setText(texte);
-    // A screen reader hears the temperature as the name changes.
+    // A screen reader hears the temperature as the name changes; the slider
+    // itself tells the value's change, not the name's.
     curseur->setAccessibleName(tr("Température : %1").arg(texte));
+    QAccessibleEvent nom(curseur, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
 }
 
 void ReglageTemperature::Curseur_Change(int celsius)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -39,4 +40,5 @@ private:
     QSlider *curseur;
     QLineEdit *champ;
     QToolButton *retour;
+    QPointer<QWidget> m_retourClavier; // where the keyboard was before the slider
 };
