@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -551,10 +553,17 @@ void Tableau::boutonMode_Click(int mode, bool coche)
 void Tableau::Op_Click(int mode)
 {
     verrou = 1;
+    // A step of the temperature's slider leaves every button as it was:
+    // repainting them then would only slow the slider down.
+    const bool pasAPas = ui::temperatureDuMode(mode)
+        && std::all_of(boutonsModes.begin(), boutonsModes.end(),
+            [mode](const BoutonMode &b) { return b.bouton->isChecked() == (b.mode == ui::modeDuBouton(mode)); });
     for (const BoutonMode &b : boutonsModes)
         b.bouton->setChecked(b.mode == ui::modeDuBouton(mode));
-    for (const BoutonMode &b : boutonsModes)
-        b.bouton->repaint();
+    if (!pasAPas) {
+        for (const BoutonMode &b : boutonsModes)
+            b.bouton->repaint();
+    }
     verrou = 0;
     desclass();
     if (ui::schema(mode).aUneLegende()) {

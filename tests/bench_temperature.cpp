@@ -1,3 +1,4 @@
+#include "Schemas.h"
 #include "Session.h"
 #include "Tableau.h"
 
@@ -6,7 +7,8 @@
 #include <QToolButton>
 
 // Not a test: the time of one step of the temperature slider, by its key,
-// from the key press to the 103 pictures and the legend drawn again.
+// from the key press to the window painted again; and of the pictures and
+// legend alone, the session's mode set directly.
 class BenchTemperature : public QObject
 {
     Q_OBJECT
@@ -24,7 +26,20 @@ private Q_SLOTS:
         QBENCHMARK
         {
             QTest::keyClick(curseur, monte ? Qt::Key_Right : Qt::Key_Left);
+            QCoreApplication::processEvents();
             monte = !monte;
+        }
+    }
+    void aModeStep()
+    {
+        Session session;
+        Tableau tableau { session };
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tableau));
+        int celsius = 25;
+        QBENCHMARK
+        {
+            session.setMode(ui::modeTemperature(++celsius));
         }
     }
 };
