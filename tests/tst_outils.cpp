@@ -1,8 +1,7 @@
 #include "CalculMasse.h"
 #include "Disposition.h"
 #include "Schemas.h"
-#include "Session.h"
-#include "Tableau.h"
+#include "TableauOuvert.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,16 +24,10 @@ class TestOutils : public QObject
 {
     Q_OBJECT
 
-    Session session;
-    Tableau *tableau = nullptr;
-
-    template<typename T> T *controle(const char *nom)
-    {
-        T *trouve = tableau->findChild<T *>(QLatin1StringView(nom));
-        Q_ASSERT(trouve);
-        return trouve;
-    }
-    QList<CalculMasse *> calculatrices() { return tableau->findChildren<CalculMasse *>(); }
+    TableauOuvert fenetre;
+    Session &session = fenetre.session;
+    template<typename T> T *controle(const char *nom) { return fenetre.controle<T>(nom); }
+    QList<CalculMasse *> calculatrices() { return fenetre.tableau->findChildren<CalculMasse *>(); }
     void fermeCalculatrices()
     {
         for (CalculMasse *c : calculatrices())
@@ -43,26 +36,20 @@ class TestOutils : public QObject
     QMenu *menuDuFond()
     {
         const QPoint ou(5, 300);
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, tableau->mapToGlobal(ou));
-        QApplication::sendEvent(tableau, &clic);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, fenetre.tableau->mapToGlobal(ou));
+        QApplication::sendEvent(fenetre.tableau.get(), &clic);
         QApplication::processEvents();
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
     void appuie(Qt::Key lettre)
     {
-        tableau->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tableau));
-        QTest::keyClick(tableau->windowHandle(), lettre, Qt::AltModifier);
+        fenetre.tableau->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau.get()));
+        QTest::keyClick(fenetre.tableau->windowHandle(), lettre, Qt::AltModifier);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        tableau = new Tableau(session);
-        tableau->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tableau));
-    }
-    void cleanupTestCase() { delete tableau; }
+    void initTestCase() { fenetre.ouvre(); }
     void cleanup()
     {
         fermeCalculatrices();

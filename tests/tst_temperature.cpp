@@ -4,11 +4,11 @@
 #include "Fiche.h"
 #include "ImageCase.h"
 #include "Impression.h"
+#include "Pixels.h"
 #include "ReglageTemperature.h"
 #include "Schemas.h"
-#include "Session.h"
 #include "Surface.h"
-#include "Tableau.h"
+#include "TableauOuvert.h"
 #include "Teintes.h"
 #include "VueRetenue.h"
 
@@ -26,16 +26,6 @@ using enum ui::Mode;
 namespace teintes = ui::teintes;
 
 namespace {
-
-QRgb rgb(const QColor &c)
-{
-    return c.rgb() & 0xffffff;
-}
-
-QRgb pixel(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0xffffff;
-}
 
 QColor couleurDeLettre(char etat)
 {
@@ -57,30 +47,18 @@ class TestTemperature : public QObject
 {
     Q_OBJECT
 
-    Session session;
-    Tableau *tableau = nullptr;
-
-    template<typename T> T *controle(const char *nom)
-    {
-        T *trouve = tableau->findChild<T *>(QLatin1StringView(nom));
-        Q_ASSERT(trouve);
-        return trouve;
-    }
+    TableauOuvert fenetre;
+    Session &session = fenetre.session;
+    template<typename T> T *controle(const char *nom) { return fenetre.controle<T>(nom); }
     QImage imageDeLaCase(int z)
     {
         return controle<CaseElement>(qPrintable(u"P"_s + QString::number(z)))->image().toImage();
     }
     // What the table and its legend show, without the buttons and their focus.
-    QImage vueDuTableau() { return tableau->grab(QRect(0, 88, 801, 454)).toImage(); }
+    QImage vueDuTableau() { return fenetre.tableau->grab(QRect(0, 88, 801, 454)).toImage(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        tableau = new Tableau(session);
-        tableau->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tableau));
-    }
-    void cleanupTestCase() { delete tableau; }
+    void initTestCase() { fenetre.ouvre(); }
 
     // Each element's states at -200, 0, 25, 100, 1 000 and 3 000 °C, and the
     // points where one of its values is missing or it sublimes.
@@ -169,7 +147,7 @@ private Q_SLOTS:
         QImage image(page, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter peintre(&image);
-        dessinePageTableau(peintre, page, 1.0, 1.0, tableau->pageImprimee());
+        dessinePageTableau(peintre, page, 1.0, 1.0, fenetre.tableau->pageImprimee());
         peintre.end();
         const QPoint decalage((page.width() - 801) / 2, (page.height() - 542) / 2);
         const QPoint fer = decalage + disposition::cadreCase(26).bottomRight() - QPoint(1, 1);

@@ -79,30 +79,23 @@ public:
     QString sousTitre() const override { return tr("métaux / non métaux"); }
 };
 
-QColor couleurEtat(Etat etat)
-{
-    switch (etat) {
-    case Etat::gaz:
-        return teintes::gaz;
-    case Etat::liquide:
-        return teintes::liquide;
-    case Etat::solide:
-        break;
-    }
-    return teintes::solide;
-}
+// How a state shows: the box's colour and the card frame's tint.
+struct AspectEtat {
+    QColor couleur;
+    cadre::Teinte teinte;
+};
 
-cadre::Teinte teinteEtat(Etat etat)
+AspectEtat aspect(Etat etat)
 {
     switch (etat) {
     case Etat::gaz:
-        return cadre::gaz;
+        return { teintes::gaz, cadre::gaz };
     case Etat::liquide:
-        return cadre::liquide;
+        return { teintes::liquide, cadre::liquide };
     case Etat::solide:
         break;
     }
-    return cadre::solide;
+    return { teintes::solide, cadre::solide };
 }
 
 class SchemaEtatPhysique : public Schema
@@ -110,7 +103,7 @@ class SchemaEtatPhysique : public Schema
 public:
     void fondCase(Surface &canevas, const Element &e) const override
     {
-        fondPlein(canevas, couleurEtat(e.etatPhysique));
+        fondPlein(canevas, aspect(e.etatPhysique).couleur);
     }
     void legende(Surface &legende) const override
     {
@@ -120,7 +113,7 @@ public:
                 { { 10, 41 }, { 25, 56 }, teintes::solide, tr("solide"), { 35, 41 } } });
     }
     bool noteConditionsNormales() const override { return true; }
-    cadre::Teinte teinteCadre(const Element &e) const override { return teinteEtat(e.etatPhysique); }
+    cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etatPhysique).teinte; }
     QString sousTitre() const override { return tr("Etat physique"); }
 };
 
@@ -136,7 +129,7 @@ public:
     void fondCase(Surface &canevas, const Element &e) const override
     {
         const std::optional<Etat> etat = etatA(e, m_celsius);
-        fondPlein(canevas, etat ? couleurEtat(*etat) : teintes::inconnue);
+        fondPlein(canevas, etat ? aspect(*etat).couleur : teintes::inconnue);
     }
     void legende(Surface &legende) const override
     {
@@ -153,7 +146,7 @@ public:
     cadre::Teinte teinteCadre(const Element &e) const override
     {
         const std::optional<Etat> etat = etatA(e, m_celsius);
-        return etat ? teinteEtat(*etat) : cadre::aucune;
+        return etat ? aspect(*etat).teinte : cadre::aucune;
     }
     QString sousTitre() const override { return tr("Etat physique à %1 °C").arg(nombreGroupe(m_celsius)); }
 
