@@ -1,9 +1,9 @@
 #include "CaseVierge.h"
 
 #include "Couleurs.h"
+#include "GrilleCases.h"
 #include "ImageCase.h"
 #include "Schemas.h"
-#include "Disposition.h"
 #include "Surface.h"
 
 #include <QPainter>
@@ -21,16 +21,16 @@ constexpr int hauteurNumero = 13;
 void dessineCaseVierge(QPainter &peintre, int z, bool avecNumero)
 {
     peintre.save();
-    peintre.translate(disposition::positionCase(z));
-    ui::Surface boite(peintre, disposition::tailleCase);
+    peintre.translate(ui::grille::positionCase(z));
+    ui::Surface boite(peintre, ui::grille::tailleCase);
     if (avecNumero) {
         peintre.save();
-        peintre.setClipRect(0, 0, disposition::tailleCase.width(), hauteurNumero);
+        peintre.setClipRect(0, 0, ui::grille::tailleCase.width(), hauteurNumero);
         ui::dessineCase(boite, z, ui::modeAucun);
         peintre.restore();
     }
-    boite.boite({ 0, 0 }, { qreal(disposition::tailleCase.width() - 1), qreal(disposition::tailleCase.height() - 1) },
-        ui::noir);
+    boite.boite(
+        { 0, 0 }, { qreal(ui::grille::tailleCase.width() - 1), qreal(ui::grille::tailleCase.height() - 1) }, ui::noir);
     peintre.restore();
 }
 

@@ -1,37 +1,37 @@
 #include "Donnees.h"
 
-#include "Module1.h"
+#include "Elements.h"
 
 namespace exercices::donnees {
 
 QString symbole(int z)
 {
-    return Module1::symbole(z);
+    return Elements::table()[z].symbole;
 }
 
 QString nom(int z)
 {
-    return Module1::nom(z);
+    return Elements::table()[z].nom;
 }
 
 int famille(int z)
 {
-    return Module1::famille(z);
+    return Elements::table()[z].famille;
 }
 
 QString couches(int z)
 {
-    return Module1::couches(z);
+    return Elements::table()[z].couches;
 }
 
 QString structure(int z)
 {
-    return Module1::structure(z);
+    return Elements::table()[z].structure;
 }
 
 bool estMetal(int z)
 {
-    return Module1::estMetal(z);
+    return Elements::table()[z].metal;
 }
 
 } // namespace exercices::donnees

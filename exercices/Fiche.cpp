@@ -2,9 +2,9 @@
 
 #include "CaseVierge.h"
 #include "Couleurs.h"
-#include "Disposition.h"
+#include "Forme.h"
 #include "Generateur.h"
-#include "Module1.h"
+#include "GrilleCases.h"
 #include "Polices.h"
 #include "Surface.h"
 #include "Textes.h"
@@ -22,9 +22,8 @@ namespace exercices {
 namespace {
 
 constexpr qreal marge = 40;
-// The blank table: the boxes' area of the main window, from the top-left box
-// to the bottom-right corner of the actinides' row.
-constexpr QRectF cadreTableau { 32, 88, 721, 441 };
+// The blank table: the boxes' area of the main window.
+constexpr QRectF cadreTableau = ui::grille::cadreGrille;
 constexpr qreal hauteurEnTete = 100;
 constexpr qreal ecartSousTableau = 16;
 constexpr qreal pasMaximum = 30; // between two questions, when the page has room
@@ -71,16 +70,16 @@ qreal dessineTableau(QPainter &peintre, QSizeF zone, const FicheExercices &fiche
     peintre.translate(coin);
     peintre.scale(echelle, echelle);
     peintre.translate(-cadreTableau.topLeft());
-    ui::Surface tableau(peintre, disposition::client);
+    ui::Surface tableau(peintre, QSize(ui::grille::cadreGrille.right() + 1, ui::grille::cadreGrille.bottom() + 1));
     tableau.setFace(ui::Face::Arial);
     tableau.setTaille(10);
     tableau.setGras(true);
     tableau.setCouleurTexte(ui::rougeFonce);
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         dessineCaseVierge(peintre, z, fiche.numerosDansCases);
         const QString marque = marques.value(z);
         if (!marque.isEmpty()) {
-            const QRect cadre = disposition::cadreCase(z);
+            const QRect cadre = ui::grille::cadreCase(z);
             ecritA(tableau, { cadre.center().x() - tableau.largeurTexte(marque) / 2, cadre.top() + yMarque }, marque);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPoint>
+#include "GrilleCases.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -8,7 +9,7 @@
 namespace disposition {
 
 inline constexpr QSize client { 801, 542 };
-inline constexpr QSize tailleCase { 41, 49 };
+using ui::grille::tailleCase;
 
 // The top row.
 inline constexpr QRect listenom { 0, 0, 65, 41 };
@@ -23,9 +24,19 @@ inline constexpr QRect command4 { 600, 0, 81, 41 };
 inline constexpr QRect command1 { 680, 0, 57, 41 };
 inline constexpr QRect quitter { 736, 0, 65, 41 };
 
-// The free band under the top row: the classroom tools.
+// The free band between the top row and the table, and what an exercise
+// puts there while it runs.
+inline constexpr QRect bande { 0, 44, 801, 40 };
+inline constexpr QRect boutonExercices { 8, 48, 100, 32 };
 inline constexpr QRect masseMolaire { 112, 48, 116, 32 };
 inline constexpr QRect temperature { 232, 48, 116, 32 };
+inline constexpr QRect questionJeu { 8, 44, 440, 40 };
+inline constexpr QRect saisieJeu { 452, 50, 110, 28 };
+inline constexpr QRect ouiJeu { 452, 50, 53, 28 };
+inline constexpr QRect nonJeu { 509, 50, 53, 28 };
+inline constexpr QRect validerJeu { 566, 50, 64, 28 };
+inline constexpr QRect scoreJeu { 634, 44, 96, 40 };
+inline constexpr QRect terminerJeu { 734, 50, 62, 28 };
 
 // The key box and its labels (the labels in the key box's coordinates).
 inline constexpr QRect picture1 { 272, 96, 89, 97 };
@@ -39,6 +50,9 @@ inline constexpr QRect label9 { 176, 392, 217, 17 };
 inline constexpr QRect label3 { 392, 392, 81, 17 };
 inline constexpr QRect label10 { 472, 392, 289, 17 };
 
+// The sentence's place, where an exercise writes each verdict instead.
+inline constexpr QRect phrase { 176, 392, 585, 17 };
+
 // The legend.
 inline constexpr QRect labelCNTP { 32, 440, 121, 17 };
 inline constexpr QRect legende { 32, 456, 121, 65 };
@@ -47,14 +61,8 @@ inline constexpr QRect radio { 8, 24, 17, 17 }; // inside the legend
 // under the legend, widened to the free margins on either side of it.
 inline constexpr QRect reglageTemperature { 4, 522, 170, 20 };
 
-// Top-left corner of box P(z), 1 <= z <= 103: a grid of 7 periods and 18
-// groups with a pitch of 40 x 48, so that neighbouring frames coincide, and
-// the two separate rows of lanthanides and actinides below it.
-QPoint positionCase(int z);
-
-inline QRect cadreCase(int z)
-{
-    return QRect(positionCase(z), tailleCase);
-}
+// The boxes, where the blank tables of the sheets also put them.
+using ui::grille::cadreCase;
+using ui::grille::positionCase;
 
 } // namespace disposition

@@ -14,6 +14,7 @@
 #include "ImageCase.h"
 #include "Images.h"
 #include "Impression.h"
+#include "JeuSurTableau.h"
 #include "Legende.h"
 #include "Mendel.h"
 #include "Placement.h"
@@ -121,6 +122,9 @@ Tableau::Tableau(Session &session)
     creeBarre();
     creeCleEtLegende();
     creeCases();
+    m_jeu = new JeuSurTableau(*this);
+    connect(m_jeu, &JeuSurTableau::affichageChange, this, &Tableau::jeuChange);
+    connect(m_jeu, &JeuSurTableau::focusTableau, this, [this] { focaliseCase(m_caseFocus); });
     desclass();
     legende_Paint();
 
@@ -139,6 +143,7 @@ Tableau::Tableau(Session &session)
             u"classification"_s };
     });
     m_actionsImage->menu()->addSeparator();
+    m_actionsImage->menu()->addAction(tr("E&xercices…"), m_jeu, &JeuSurTableau::ouvreDialogue);
     for (QAction *outil : m_outils)
         m_actionsImage->menu()->addAction(outil);
 
@@ -294,15 +299,13 @@ void Tableau::creeCases()
         boite->setObjectName(u"P"_s + QString::number(z));
         boite->move(disposition::positionCase(z));
         boite->setCursor(ui::images::curseurElement());
-        const QString bulle = tr("Carte d'identité %1").arg(Elements::table()[z].nom);
-        boite->setToolTip(bulle);
-        boite->setAccessibleName(bulle);
         connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
         connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
         connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
         connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
         cases[std::size_t(z)] = boite;
     }
+    nommeCases();
 
     // The keyboard starts on hydrogen, the element the key box shows.
     m_cadreFocus = new CadreFocus(this);
@@ -474,9 +477,12 @@ void Tableau::P_MouseMove(int index, int, int, float, float)
     if (index < forme::premierElement || index > forme::dernierElement)
         return;
     const Element &element = Elements::table()[index];
-    nomCle->setText(element.nom);
-    symboleCle->setText(element.symbole);
-    numeroCle->setText(ui::nombreSigne(index));
+    m_caseCle = index;
+    // What the question asks for is not read out.
+    const ui::EcritsCase ecrits = m_jeu->ecrits();
+    nomCle->setText(ecrits & ui::ecritNom ? element.nom : QString());
+    symboleCle->setText(ecrits & ui::ecritSymbole ? element.symbole : QString());
+    numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(index) : QString());
     masseCle->setText(ui::nombreDecimales(element.masse, 1, 2, ui::localeNombres()));
 }
 
@@ -484,7 +490,9 @@ void Tableau::P_Click(int index)
 {
     if (!forme::connu(index))
         return;
-    m_session.ouvreCarte(index);
+    // While an exercise runs, a box answers it instead of opening its card.
+    if (!m_jeu->prendClic(index))
+        m_session.ouvreCarte(index);
     // Back from the card, the keyboard goes on from the box clicked,
     // wherever the focus was before.
     focaliseCase(index);
@@ -510,9 +518,10 @@ void Tableau::dessineCases()
 {
     if (!qFuzzyCompare(dessine.ratio(), devicePixelRatioF()))
         dessine.redimensionne(disposition::tailleCase, devicePixelRatioF());
-    const int m = m_session.mode();
+    const int m = modeAffiche();
+    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        ui::dessineCase(dessine, z, m);
+        ui::dessineCase(dessine, z, m, ecrits);
         cases[std::size_t(z)]->setImage(QPixmap::fromImage(dessine.copie()));
     }
 }
@@ -521,7 +530,8 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
-    if (qFuzzyCompare(ratio, dessine.ratio()))
+    // The boxes on screen, unless a question has left some texts out.
+    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours())
         return cases[std::size_t(z)]->image();
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
@@ -533,8 +543,8 @@ void Tableau::legende_Paint()
 {
     noteConditionsNormales->hide();
     trefleLegende->hide();
-    const ui::Schema &schema = ui::schema(m_session.mode());
-    ui::dessineLegende(legende->surface(), m_session.mode());
+    const ui::Schema &schema = ui::schema(modeAffiche());
+    ui::dessineLegende(legende->surface(), modeAffiche());
     noteConditionsNormales->setText(schema.titreDeLegende());
     noteConditionsNormales->setVisible(schema.noteConditionsNormales());
     trefleLegende->setVisible(schema.trefleDeLegende());
@@ -566,12 +576,54 @@ void Tableau::Op_Click(int mode)
     }
     verrou = 0;
     desclass();
-    if (ui::schema(mode).aUneLegende()) {
+    montreLegende();
+}
+
+void Tableau::montreLegende()
+{
+    if (ui::schema(modeAffiche()).aUneLegende()) {
         legende_Paint();
         legende->show();
     } else {
         legende->hide();
     }
+}
+
+int Tableau::modeAffiche() const
+{
+    return m_jeu ? m_jeu->modeAffiche(m_session.mode()) : m_session.mode();
+}
+
+// Each box's tool-tip and name for screen readers: the card it opens, or
+// while a question stands, only what the question allows to be read.
+void Tableau::nommeCases()
+{
+    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        const Element &element = Elements::table()[z];
+        QString bulle = tr("Carte d'identité %1").arg(element.nom);
+        if (m_jeu && m_jeu->enCours()) {
+            QStringList lu;
+            if (ecrits & ui::ecritNumero)
+                lu.append(QString::number(z));
+            if (ecrits & ui::ecritSymbole)
+                lu.append(element.symbole);
+            if (ecrits & ui::ecritNom)
+                lu.append(element.nom);
+            bulle = tr("Case %1").arg(lu.join(u' '));
+        }
+        cases[std::size_t(z)]->setToolTip(bulle);
+        cases[std::size_t(z)]->setAccessibleName(bulle);
+    }
+}
+
+// A question came or went: the boxes, the key box and the legend show what it allows.
+void Tableau::jeuChange()
+{
+    nommeCases();
+    desclass();
+    montreLegende();
+    P_MouseMove(m_caseCle);
 }
 
 bool Tableau::eventFilter(QObject *objet, QEvent *event)

@@ -11,6 +11,7 @@
 
 class CalculMasse;
 class CaseElement;
+class JeuSurTableau;
 class Mendel;
 class QAbstractButton;
 class QAction;
@@ -79,6 +80,12 @@ private:
     void focaliseCase(int z);
     bool confirmeFermeture();
     void dessineCases();
+    // The mode the boxes and the legend are drawn in: the session's, unless
+    // an exercise hides it.
+    int modeAffiche() const;
+    void montreLegende();
+    void jeuChange();
+    void nommeCases();
 
     void boutonMode_Click(int mode, bool coche);
     void Op_Click(int mode);
@@ -117,6 +124,8 @@ private:
     QWidget *m_cadreFocus = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
     int m_caseFocus = 1; // the box that is the table's tab stop
+    int m_caseCle = 1; // the element the key box shows
+    JeuSurTableau *m_jeu = nullptr;
 
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;

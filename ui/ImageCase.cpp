@@ -14,7 +14,7 @@ constexpr qreal largeurCanevas = 41;
 
 } // namespace
 
-void dessineCase(Surface &dessine, int z, int mode)
+void dessineCase(Surface &dessine, int z, int mode, EcritsCase ecrits)
 {
     const Schema &schema = ui::schema(mode);
     const Element &element = Elements::table()[z];
@@ -26,14 +26,15 @@ void dessineCase(Surface &dessine, int z, int mode)
     dessine.setGras(false);
     dessine.setCouleurTexte(noir);
     dessine.setPosition({ 0, 0 });
-    dessine.ecrit(nombreSigne(z));
+    if (ecrits & ecritNumero)
+        dessine.ecrit(nombreSigne(z));
 
     dessine.setTaille(12);
     dessine.setGras(true);
     dessine.setCouleurTexte(marine);
     const QString &symbole = element.symbole;
     dessine.setPosition({ qreal(arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
-    if (schema.symboleEcrit())
+    if (schema.symboleEcrit() && (ecrits & ecritSymbole))
         dessine.ecrit(symbole);
 
     dessine.setGras(false);
@@ -44,7 +45,8 @@ void dessineCase(Surface &dessine, int z, int mode)
     const qreal largeurNom = dessine.largeurTexte(nom);
     // A name wider than the box starts at its left edge and is cut at the right.
     dessine.setPosition({ largeurCanevas > largeurNom ? (largeurCanevas - largeurNom) / 2 : 0, 36 });
-    dessine.ecrit(nom);
+    if (ecrits & ecritNom)
+        dessine.ecrit(nom);
 }
 
 } // namespace ui

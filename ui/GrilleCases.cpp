@@ -1,8 +1,8 @@
-#include "Disposition.h"
+#include "GrilleCases.h"
 
 #include "Forme.h"
 
-namespace disposition {
+namespace ui::grille {
 
 namespace {
 
@@ -25,4 +25,4 @@ QPoint positionCase(int z)
     return origine + QPoint(pas.width() * (place.colonne - 1), pas.height() * (place.ligne - 1));
 }
 
-} // namespace disposition
+} // namespace ui::grille
