@@ -98,8 +98,11 @@ void ReglageTemperature::suitMode(int mode)
     if (!celsius) {
         // The keyboard goes back where it was before the slider took it,
         // rather than to whatever follows the slider.
-        if (m_retourClavier && isAncestorOf(QApplication::focusWidget()))
-            m_retourClavier->setFocus(Qt::OtherFocusReason);
+        if (isAncestorOf(QApplication::focusWidget())) {
+            QWidget *retour = m_retourClavier ? m_retourClavier.data() : parentWidget();
+            if (retour)
+                retour->setFocus(Qt::OtherFocusReason);
+        }
         hide();
         return;
     }
