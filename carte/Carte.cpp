@@ -74,10 +74,12 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     boutonFermer->setIcon(ui::images::croix().icone());
     boutonFermer->setIconSize(place::croix);
     boutonFermer->setToolTip(tr("Fermer"));
+    boutonFermer->setAccessibleName(tr("Fermer"));
     connect(boutonFermer, &QPushButton::clicked, this, &Carte::fermer_Click);
 
     boutonImprimer = new ImageCarte(ui::images::imprimanteCarte(), u"boutonImprimer"_s, place::boutonImprimer, this);
     boutonImprimer->setToolTip(tr("Imprimer cette carte"));
+    boutonImprimer->setAccessibleName(tr("Imprimer la carte"));
     connect(boutonImprimer, &ImageCarte::relache, this, [this](Qt::MouseButton bouton, QPointF point) {
         if (bouton == Qt::LeftButton && boutonImprimer->contient(point))
             boutonImprimer_Click();
@@ -208,17 +210,19 @@ void Carte::cacheFleches()
 
 void Carte::qcases()
 {
-    const std::pair<ImageCarte *, int (*)(int)> fleches[] = {
-        { apres, forme::apres },
-        { avant, forme::avant },
-        { bas, forme::bas },
-        { haut, forme::haut },
+    const std::tuple<ImageCarte *, int (*)(int), QString> fleches[] = {
+        { apres, forme::apres, tr("Élément suivant : %1") },
+        { avant, forme::avant, tr("Élément précédent : %1") },
+        { bas, forme::bas, tr("Élément au-dessous : %1") },
+        { haut, forme::haut, tr("Élément au-dessus : %1") },
     };
-    for (const auto &[fleche, voisin] : fleches) {
+    for (const auto &[fleche, voisin, nom] : fleches) {
         const int z = voisin(m_session.numero());
         fleche->setVisible(z != 0);
-        if (z != 0)
+        if (z != 0) {
             fleche->setToolTip(Elements::table()[z].nom);
+            fleche->setAccessibleName(nom.arg(Elements::table()[z].nom));
+        }
     }
 }
 

@@ -9,11 +9,13 @@
 #include "CoupeLignes.h"
 #include "Elements.h"
 #include "FenetrePrincipale.h"
+#include "FicheLue.h"
 #include "Formats.h"
 #include "Images.h"
 #include "Session.h"
 #include "StyleCarte.h"
 #include "Surface.h"
+#include "TexteCarte.h"
 #include "VueRetenue.h"
 
 #include <QCoreApplication>
@@ -357,7 +359,10 @@ void Carte::fiche()
     caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF()));
     ::fiche(*support, z, m_session.mode(), echelle);
     // Finish.
-    if (forme::connu(z))
+    if (forme::connu(z)) {
         qcases();
+        setAccessibleName(texteCarte::nom(z));
+        ficheLue::setTexte(m_feuille, texteCarte::fiche(z));
+    }
     m_feuille->update();
 }

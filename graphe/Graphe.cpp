@@ -55,8 +55,8 @@ Graphe::Graphe(const Session &session, QWidget *principale)
     : QDialog(principale, bordureFixe)
     , m_session(session)
     , vue(new ui::VueRetenue(principale ? principale->size() : d::client, this))
-    , Line1(guide("Line1", this))
-    , Line2(guide("Line2", this))
+    , guideHorizontal(guide("guideHorizontal", this))
+    , guideVertical(guide("guideVertical", this))
     , actionsImage(new ui::ActionsImage(this, [this] { return image(); }))
 {
     setObjectName(u"graphe"_s);
@@ -98,17 +98,17 @@ void Graphe::Form_MouseMove(double x, double y)
     const bool dansLaZone
         = x >= d::gaucheZoneTrace && x <= d::droiteZoneTrace && y >= d::hautZoneTrace && y <= d::basZoneTrace;
     if (!dansLaZone) {
-        Line1->hide();
-        Line2->hide();
+        guideHorizontal->hide();
+        guideVertical->hide();
         unsetCursor();
         QToolTip::hideText();
         return;
     }
     setCursor(Qt::CrossCursor);
-    Line1->setGeometry(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)));
-    Line2->setGeometry(ligneEntre(pixel(x, y), pixel(x, yorigine)));
-    Line1->show();
-    Line2->show();
+    guideHorizontal->setGeometry(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)));
+    guideVertical->setGeometry(ligneEntre(pixel(x, y), pixel(x, yorigine)));
+    guideHorizontal->show();
+    guideVertical->show();
     // Given the pointer itself, the tool-tip settles just below and right of it.
     QToolTip::showText(mapToGlobal(pixel(x, y)), lecture::lectureGraphe(choixTrace, lecture::zProche(x)), this);
 }

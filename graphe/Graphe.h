@@ -36,10 +36,10 @@ private:
 
     const Session &m_session;
     ui::VueRetenue *vue;
-    // The guides, drawn over the graph and never into it: `Line1` from the
-    // vertical axis to the pointer, `Line2` from the pointer to the Z axis.
-    QWidget *Line1;
-    QWidget *Line2;
+    // The guides, drawn over the graph and never into it: `guideHorizontal` from the
+    // vertical axis to the pointer, `guideVertical` from the pointer to the Z axis.
+    QWidget *guideHorizontal;
+    QWidget *guideVertical;
     ui::ActionsImage *actionsImage;
     int choixTrace = 0; // the graph drawn
     int yorigine = 0;

@@ -19,9 +19,9 @@ namespace {
 // Where everything stands, in pixels of the client area.
 namespace disposition {
 constexpr QSize client { 582, 219 };
-constexpr QPoint image1 { 0, 0 };
-constexpr QRect text1 { 208, 8, 361, 169 };
-constexpr QRect command1 { 336, 184, 97, 25 };
+constexpr QPoint portrait { 0, 0 };
+constexpr QRect page { 208, 8, 361, 169 };
+constexpr QRect fermer { 336, 184, 97, 25 };
 } // namespace disposition
 
 const QColor jaunePale { 255, 255, 230 };
@@ -38,29 +38,29 @@ Mendel::Mendel(QWidget *parent)
     setAutoFillBackground(true);
     ui::colore(this, QPalette::Window, jaunePale);
 
-    auto *image1 = new Portrait(ui::images::portrait(), this);
-    image1->setObjectName(u"Image1"_s);
-    image1->move(disposition::image1);
+    auto *portrait = new Portrait(ui::images::portrait(), this);
+    portrait->setObjectName(u"portrait"_s);
+    portrait->move(disposition::portrait);
 
     // "fermer" is created first so that it comes first in the tab order.
-    auto *Command1 = new QPushButton(tr("fermer"), this);
-    Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(disposition::command1);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    auto *boutonFermer = new QPushButton(tr("fermer"), this);
+    boutonFermer->setObjectName(u"boutonFermer"_s);
+    boutonFermer->setGeometry(disposition::fermer);
+    connect(boutonFermer, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the page as "fermer" does, wherever the focus is in it.
     auto *echap = new QShortcut(QKeySequence::Cancel, this);
     connect(echap, &QShortcut::activated, this, &QWidget::close);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setGeometry(disposition::text1);
-    Text1->setFont(ui::police(ui::Face::MSSansSerif, 10));
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    page = new QPlainTextEdit(this);
+    page->setObjectName(u"page"_s);
+    page->setGeometry(disposition::page);
+    page->setFont(ui::police(ui::Face::MSSansSerif, 10));
+    page->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // A page to read: the pupil may select and copy it, not alter it.
-    Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ui::colore(Text1, QPalette::Base, jaunePale);
-    ui::colore(Text1, QPalette::Text, ui::marine);
+    page->setReadOnly(true);
+    page->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ui::colore(page, QPalette::Base, jaunePale);
+    ui::colore(page, QPalette::Text, ui::marine);
 
     Form_Load();
 }
@@ -76,7 +76,7 @@ void Mendel::Form_Load()
                 "rassemblent au contraire des éléments dont les propriétés évoluent fortement.")
         + finParagraphe + finParagraphe;
     texte += tr("Il a également étudié la compression des gaz, l'air raréfié et l'isomorphisme.");
-    Text1->setPlainText(texte);
+    page->setPlainText(texte);
 }
 
 QMargins Mendel::marges() const

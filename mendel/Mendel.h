@@ -23,7 +23,7 @@ private:
     QMargins marges() const;
     void centre();
 
-    QPlainTextEdit *Text1 = nullptr;
+    QPlainTextEdit *page = nullptr;
     // The frame that the last centring allowed for.
     QMargins m_margesCentrees;
 };

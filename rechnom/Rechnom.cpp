@@ -16,8 +16,8 @@ namespace {
 namespace disposition {
 constexpr QSize client { 196, 545 };
 constexpr QRect liste { 16, 16, 161, 452 };
-constexpr QRect command1 { 32, 512, 129, 25 };
-constexpr QRect command2 { 32, 480, 129, 25 };
+constexpr QRect afficher { 32, 512, 129, 25 };
+constexpr QRect annuler { 32, 480, 129, 25 };
 } // namespace disposition
 
 const QColor fond { 232, 213, 191 };
@@ -51,13 +51,13 @@ Rechnom::Rechnom(Session &session, QWidget *principale)
 
     // Created in the tab order.
     listeNoms = new ListeNoms(this);
-    listeNoms->setObjectName(u"Liste"_s);
+    listeNoms->setObjectName(u"listeNoms"_s);
     listeNoms->setGeometry(disposition::liste);
     listeNoms->setFont(ui::police(ui::Face::MSSansSerif, 10));
     ui::colore(listeNoms, QPalette::Base, ui::blanc);
     ui::colore(listeNoms, QPalette::Text, ui::marine);
-    auto *boutonAfficher = bouton(this, "Command1", tr("&Afficher"), disposition::command1, faceAfficher);
-    auto *boutonAnnuler = bouton(this, "Command2", tr("A&nnuler"), disposition::command2, faceAnnuler);
+    auto *boutonAfficher = bouton(this, "boutonAfficher", tr("&Afficher"), disposition::afficher, faceAfficher);
+    auto *boutonAnnuler = bouton(this, "boutonAnnuler", tr("A&nnuler"), disposition::annuler, faceAnnuler);
 
     // A double click and Enter in the list do what "&Afficher" does.
     connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::afficher_Click);

@@ -1,9 +1,9 @@
 #include "CaseElement.h"
 
+#include "AccessiblePresse.h"
 #include "Couleurs.h"
 #include "Disposition.h"
 
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,28 +13,12 @@ namespace {
 
 // A box is a button to assistive technologies: its name is its tool-tip and
 // pressing it opens the card, as a click does.
-class CaseAccessible : public QAccessibleWidget
-{
-public:
-    explicit CaseAccessible(CaseElement *boite)
-        : QAccessibleWidget(boite, QAccessible::Button)
-    { }
-
-    QStringList actionNames() const override { return { pressAction() }; }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction()) {
-            auto *boite = static_cast<CaseElement *>(widget());
-            Q_EMIT boite->clic(boite->z());
-        }
-    }
-};
-
 QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 {
-    if (classe == QLatin1StringView("CaseElement") && objet && objet->isWidgetType())
-        return new CaseAccessible(static_cast<CaseElement *>(objet));
-    return nullptr;
+    if (classe != QLatin1StringView("CaseElement") || !objet || !objet->isWidgetType())
+        return nullptr;
+    auto *boite = static_cast<CaseElement *>(objet);
+    return new ui::AccessiblePresse(boite, QAccessible::Button, [boite] { Q_EMIT boite->clic(boite->z()); });
 }
 
 } // namespace

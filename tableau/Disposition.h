@@ -13,15 +13,15 @@ using ui::grille::tailleCase;
 
 // The top row.
 inline constexpr QRect listenom { 0, 0, 65, 41 };
-inline constexpr QRect check1 { 64, 0, 89, 41 };
-inline constexpr QRect check2 { 152, 0, 73, 41 };
-inline constexpr QRect check5 { 224, 0, 73, 41 };
-inline constexpr QRect check3 { 296, 0, 89, 41 };
-inline constexpr QRect check4 { 384, 0, 89, 41 };
-inline constexpr QRect command3 { 472, 0, 65, 41 };
-inline constexpr QRect command2 { 536, 0, 65, 41 };
-inline constexpr QRect command4 { 600, 0, 81, 41 };
-inline constexpr QRect command1 { 680, 0, 57, 41 };
+inline constexpr QRect boutonEtatPhysique { 64, 0, 89, 41 };
+inline constexpr QRect boutonMetaux { 152, 0, 73, 41 };
+inline constexpr QRect boutonFamilles { 224, 0, 73, 41 };
+inline constexpr QRect boutonRayonAtomique { 296, 0, 89, 41 };
+inline constexpr QRect boutonRadioactifs { 384, 0, 89, 41 };
+inline constexpr QRect boutonGraphes { 472, 0, 65, 41 };
+inline constexpr QRect boutonImprimer { 536, 0, 65, 41 };
+inline constexpr QRect boutonCours { 600, 0, 81, 41 };
+inline constexpr QRect boutonAide { 680, 0, 57, 41 };
 inline constexpr QRect quitter { 736, 0, 65, 41 };
 
 // The free band between the top row and the table, and what an exercise
@@ -39,24 +39,24 @@ inline constexpr QRect scoreJeu { 634, 44, 96, 40 };
 inline constexpr QRect terminerJeu { 734, 50, 62, 28 };
 
 // The key box and its labels (the labels in the key box's coordinates).
-inline constexpr QRect picture1 { 272, 96, 89, 97 };
-inline constexpr QRect label6 { 0, 0, 33, 17 };
-inline constexpr QRect label7 { 42, 0, 41, 17 };
-inline constexpr QRect label5 { 16, 32, 57, 33 };
-inline constexpr QRect label2 { 4, 80, 81, 17 };
+inline constexpr QRect cle { 272, 96, 89, 97 };
+inline constexpr QRect numeroCle { 0, 0, 33, 17 };
+inline constexpr QRect masseCle { 42, 0, 41, 17 };
+inline constexpr QRect symboleCle { 16, 32, 57, 33 };
+inline constexpr QRect nomCle { 4, 80, 81, 17 };
 
 // The sentence under the table.
-inline constexpr QRect label9 { 176, 392, 217, 17 };
-inline constexpr QRect label3 { 392, 392, 81, 17 };
-inline constexpr QRect label10 { 472, 392, 289, 17 };
+inline constexpr QRect phraseAvantLien { 176, 392, 217, 17 };
+inline constexpr QRect lienMendeleiev { 392, 392, 81, 17 };
+inline constexpr QRect phraseApresLien { 472, 392, 289, 17 };
 
 // The sentence's place, where an exercise writes each verdict instead.
 inline constexpr QRect phrase { 176, 392, 585, 17 };
 
 // The legend.
-inline constexpr QRect labelCNTP { 32, 440, 121, 17 };
+inline constexpr QRect noteConditionsNormales { 32, 440, 121, 17 };
 inline constexpr QRect legende { 32, 456, 121, 65 };
-inline constexpr QRect radio { 8, 24, 17, 17 }; // inside the legend
+inline constexpr QRect trefleLegende { 8, 24, 17, 17 }; // inside the legend
 // The temperature's slider, its field and its reset button, in the 20 pixels
 // under the legend, widened to the free margins on either side of it.
 inline constexpr QRect reglageTemperature { 4, 522, 170, 20 };

@@ -61,7 +61,7 @@ ReglageTemperature::ReglageTemperature(Session &session, QWidget *parent)
     champ->setAlignment(Qt::AlignRight);
     retour->setObjectName(u"retourTemperature"_s);
     retour->setText(u"×"_s);
-    retour->setToolTip(tr("Retour aux conditions habituelles (C.H.T.P.)"));
+    retour->setToolTip(tr("Retour à l'état physique dans les CNTP"));
     retour->setAccessibleName(retour->toolTip());
 
     auto *rangee = new QHBoxLayout(this);

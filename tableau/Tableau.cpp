@@ -16,7 +16,9 @@
 #include "Impression.h"
 #include "JeuSurTableau.h"
 #include "Legende.h"
+#include "Lien.h"
 #include "Mendel.h"
+#include "Mnemonique.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
@@ -125,6 +127,13 @@ Tableau::Tableau(Session &session)
     m_jeu = new JeuSurTableau(*this);
     connect(m_jeu, &JeuSurTableau::affichageChange, this, &Tableau::jeuChange);
     connect(m_jeu, &JeuSurTableau::focusTableau, this, [this] { focaliseCase(m_caseFocus); });
+    // The keyboard crosses the band left to right: the tools after the exercises.
+    QWidget *precedent = findChild<QToolButton *>(u"boutonExercices"_s);
+    for (QToolButton *bouton : m_boutonsOutils) {
+        if (precedent)
+            setTabOrder(precedent, bouton);
+        precedent = bouton;
+    }
     desclass();
     legende_Paint();
 
@@ -182,27 +191,29 @@ void Tableau::creeBarre()
     const Bouton boutons[] = {
         { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "boutonEtatPhysique", tr("&Etat physique"), {}, disposition::check1, &ui::images::etatPhysique(),
+        { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, &ui::images::etatPhysique(),
             ui::modeEtatPhysique, nullptr },
-        { "boutonMetaux", tr("&Métaux"), {}, disposition::check2, &ui::images::metaux(), ui::modeMetaux, nullptr },
-        { "boutonFamilles", tr("&Familles"), {}, disposition::check5, &ui::images::familles(), ui::modeFamilles,
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, &ui::images::metaux(), ui::modeMetaux,
             nullptr },
-        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::check3, &ui::images::rayonAtomique(),
-            ui::modeRayonAtomique, nullptr },
-        { "boutonRadioactifs", tr("Elém. &radioactifs"), {}, disposition::check4, &ui::images::radioactivite(),
-            ui::modeRadioactifs, nullptr },
-        { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::command3,
+        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, &ui::images::familles(), ui::modeFamilles,
+            nullptr },
+        { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::boutonRayonAtomique,
+            &ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
+        { "boutonRadioactifs", tr("Élém. ra&dioactifs"), {}, disposition::boutonRadioactifs,
+            &ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
+        { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::boutonGraphes,
             &ui::images::graphes(), 0, &Tableau::graphes_Click },
-        { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::command2,
+        { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::boutonImprimer,
             &ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::command4, &ui::images::cours(), 0,
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, &ui::images::cours(), 0,
             &Tableau::cours_Click },
-        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::command1, &ui::images::aide(), 0, &Tableau::aide_Click },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, &ui::images::aide(), 0,
+            &Tableau::aide_Click },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
             disposition::quitter, &ui::images::fermer(), 0, &Tableau::quitter_Click },
         { "boutonMasseMolaire", tr("Masse m&olaire"), tr("Calcul de la masse molaire d'une formule"),
             disposition::masseMolaire, nullptr, 0, &Tableau::masseMolaire_Click, true },
-        { "boutonTemperature", tr("&Température"), tr("Etat physique des éléments à une température choisie"),
+        { "boutonTemperature", tr("&Température"), tr("État physique des éléments à une température choisie"),
             disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
     };
     for (const Bouton &b : boutons) {
@@ -215,6 +226,7 @@ void Tableau::creeBarre()
             bouton->setIconSize(b.image->taille());
         }
         bouton->setText(b.texte);
+        bouton->setShortcut(ui::mnemonique(b.texte));
         bouton->setToolTip(b.bulle);
         bouton->setFocusPolicy(Qt::TabFocus);
         ui::colore(bouton, QPalette::Button, ui::grisClair);
@@ -232,6 +244,7 @@ void Tableau::creeBarre()
             outil->setObjectName(QLatin1StringView(b.nom) + u"Menu"_s);
             connect(outil, &QAction::triggered, this, b.clic);
             m_outils.push_back(outil);
+            m_boutonsOutils.push_back(bouton);
         }
     }
 
@@ -245,37 +258,41 @@ void Tableau::creeBarre()
 
 void Tableau::creeCleEtLegende()
 {
-    auto *picture1 = new QFrame(this);
-    picture1->setObjectName(u"cle"_s);
-    picture1->setGeometry(disposition::picture1);
-    picture1->setFrameShape(QFrame::Box);
-    picture1->setAutoFillBackground(true);
-    ui::colore(picture1, QPalette::Window, ui::blanc);
-    ui::colore(picture1, QPalette::WindowText, ui::gris);
+    auto *cle = new QFrame(this);
+    cle->setObjectName(u"cle"_s);
+    cle->setGeometry(disposition::cle);
+    cle->setFrameShape(QFrame::Box);
+    cle->setAutoFillBackground(true);
+    ui::colore(cle, QPalette::Window, ui::blanc);
+    ui::colore(cle, QPalette::WindowText, ui::gris);
 
-    numeroCle = etiquette(picture1, "numeroCle", u" 1"_s, disposition::label6,
+    numeroCle = etiquette(cle, "numeroCle", u" 1"_s, disposition::numeroCle,
         ui::police(ui::Face::MSSansSerif, 9.75, true), ui::noir, Qt::AlignLeft);
-    masseCle = etiquette(picture1, "masseCle", u"1"_s, disposition::label7,
-        ui::police(ui::Face::MSSansSerif, 9.75, true), ui::rouge, Qt::AlignRight);
-    symboleCle = etiquette(picture1, "symboleCle", u"H"_s, disposition::label5,
-        ui::police(ui::Face::Arial, 20.25, true), ui::marine, Qt::AlignHCenter);
-    nomCle = etiquette(picture1, "nomCle", tr("Hydrogène"), disposition::label2,
+    masseCle = etiquette(cle, "masseCle", u"1"_s, disposition::masseCle, ui::police(ui::Face::MSSansSerif, 9.75, true),
+        ui::rouge, Qt::AlignRight);
+    symboleCle = etiquette(cle, "symboleCle", u"H"_s, disposition::symboleCle, ui::police(ui::Face::Arial, 20.25, true),
+        ui::marine, Qt::AlignHCenter);
+    nomCle = etiquette(cle, "nomCle", tr("Hydrogène"), disposition::nomCle,
         ui::police(ui::Face::MSSansSerif, 8.25, true), ui::rougeFonce, Qt::AlignHCenter);
 
     const QFont phrase = ui::police(ui::Face::MSSansSerif, 9.75);
-    etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::label9, phrase, ui::noir,
-        Qt::AlignRight);
+    etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::phraseAvantLien, phrase,
+        ui::noir, Qt::AlignRight);
     QFont lien = phrase;
     lien.setUnderline(true);
-    lienMendeleiev
-        = etiquette(this, "lienMendeleiev", tr("Mendeleïev"), disposition::label3, lien, ui::bleu, Qt::AlignHCenter);
-    lienMendeleiev->setCursor(ui::images::curseurElement());
-    lienMendeleiev->installEventFilter(this);
-    etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."), disposition::label10,
-        phrase, ui::noir, Qt::AlignLeft);
+    auto *mendeleiev = new Lien(tr("Mendeleïev"), this);
+    mendeleiev->setObjectName(u"lienMendeleiev"_s);
+    mendeleiev->setGeometry(disposition::lienMendeleiev);
+    mendeleiev->setFont(lien);
+    mendeleiev->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::colore(mendeleiev, QPalette::WindowText, ui::bleu);
+    mendeleiev->setCursor(ui::images::curseurElement());
+    connect(mendeleiev, &Lien::suivi, &m_session, &Session::ouvreMendeleiev);
+    etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."),
+        disposition::phraseApresLien, phrase, ui::noir, Qt::AlignLeft);
 
-    noteConditionsNormales
-        = etiquette(this, "noteConditionsNormales", {}, disposition::labelCNTP, font(), ui::blanc, Qt::AlignLeft);
+    noteConditionsNormales = etiquette(
+        this, "noteConditionsNormales", {}, disposition::noteConditionsNormales, font(), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
@@ -287,7 +304,7 @@ void Tableau::creeCleEtLegende()
     reglageTemperature->setGeometry(disposition::reglageTemperature);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
-    trefleLegende->setGeometry(disposition::radio);
+    trefleLegende->setGeometry(disposition::trefleLegende);
     trefleLegende->setPixmap(ui::images::radioactivite().pixmap(devicePixelRatioF()));
     trefleLegende->hide();
 }
@@ -399,10 +416,9 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.setTaille(8);
     constexpr int ecart = 18; // the connector's length, between the key box and its note
     constexpr int exposant = 4; // pixels the unit's exponent is raised
-    const int gauche = disposition::picture1.left();
-    const int droite = disposition::picture1.left() + disposition::picture1.width();
-    auto milieu
-        = [&](QRect label) { return ui::arrondi(disposition::picture1.top() + label.top() + label.height() / 2.0); };
+    const int gauche = disposition::cle.left();
+    const int droite = disposition::cle.left() + disposition::cle.width();
+    auto milieu = [&](QRect label) { return ui::arrondi(disposition::cle.top() + label.top() + label.height() / 2.0); };
     auto aGauche = [&](QRect label, const QLabel *source, const QString &texte) {
         const int ym = milieu(label);
         const QColor couleur = source->palette().color(QPalette::WindowText);
@@ -419,11 +435,11 @@ void Tableau::paintEvent(QPaintEvent *)
         fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + ecart), qreal(ym) }, couleur);
         fond.setPosition({ qreal(droite + ecart), ym - fond.hauteurTexte() / 2 });
     };
-    aGauche(disposition::label6, numeroCle, tr("Numéro atomique (Z) "));
-    aGauche(disposition::label2, nomCle, tr("Nom "));
-    aDroite(disposition::label5, symboleCle);
+    aGauche(disposition::numeroCle, numeroCle, tr("Numéro atomique (Z) "));
+    aGauche(disposition::nomCle, nomCle, tr("Nom "));
+    aDroite(disposition::symboleCle, symboleCle);
     fond.ecrit(tr(" Symbole"));
-    aDroite(disposition::label7, masseCle);
+    aDroite(disposition::masseCle, masseCle);
     fond.ecrit(tr(" Masse molaire (g · mol"));
     fond.setY(fond.y() - exposant);
     fond.ecrit(u"-1"_s);
@@ -624,16 +640,6 @@ void Tableau::jeuChange()
     desclass();
     montreLegende();
     P_MouseMove(m_caseCle);
-}
-
-bool Tableau::eventFilter(QObject *objet, QEvent *event)
-{
-    if (objet == lienMendeleiev && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        m_session.ouvreMendeleiev();
-        return true;
-    }
-    return QWidget::eventFilter(objet, event);
 }
 
 void Tableau::contextMenuEvent(QContextMenuEvent *event)

@@ -66,7 +66,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -113,13 +112,13 @@ private:
     QLabel *symboleCle = nullptr;
     QLabel *numeroCle = nullptr;
     QLabel *masseCle = nullptr;
-    QLabel *lienMendeleiev = nullptr;
     QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
     QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
     ui::VueRetenue *legende = nullptr;
     ReglageTemperature *reglageTemperature = nullptr;
     // The classroom tools' commands, also offered by the table's right-click menu.
     std::vector<QAction *> m_outils;
+    std::vector<QToolButton *> m_boutonsOutils;
     QMenu *menugraphe = nullptr;
     QWidget *m_cadreFocus = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;

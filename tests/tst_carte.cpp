@@ -15,6 +15,7 @@
 #include "Surface.h"
 #include "VueRetenue.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -792,6 +793,102 @@ private Q_SLOTS:
         // The element's box as the table draws it.
         QCOMPARE(carte.findChild<QLabel *>(u"caseElement"_s)->pixmap().toImage().pixel(20, 20),
             FausseFenetre::couleurCase(26));
+    }
+
+    void aScreenReaderHearsTheCardNamedWithItsArticle_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("consonant") << 11 << u"Carte d'identité du sodium"_s;
+        QTest::newRow("mute h") << 1 << u"Carte d'identité de l'hydrogène"_s;
+        QTest::newRow("vowel") << 8 << u"Carte d'identité de l'oxygène"_s;
+        QTest::newRow("accented vowel") << 99 << u"Carte d'identité de l'einsteinium"_s;
+        QTest::newRow("short") << 79 << u"Carte d'identité de l'or"_s;
+    }
+    void aScreenReaderHearsTheCardNamedWithItsArticle()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, nom);
+        FausseFenetre principale;
+        principale.session.setNumero(z);
+        Carte carte(principale.session, principale);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&carte)->text(QAccessible::Name), nom);
+        QVERIFY(carte.windowTitle().trimmed().isEmpty());
+    }
+
+    void aScreenReaderReadsTheSheetAndPressesTheNamedButtons()
+    {
+        FausseFenetre principale;
+        principale.session.setNumero(11);
+        Carte carte(principale.session, principale);
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        const std::pair<const char *, QString> boutons[] = { { "boutonFermer", u"Fermer"_s },
+            { "boutonImprimer", u"Imprimer la carte"_s }, { "apres", u"Élément suivant : magnésium"_s },
+            { "haut", u"Élément au-dessus : lithium"_s }, { "bas", u"Élément au-dessous : potassium"_s } };
+        for (const auto &[objet, nom] : boutons) {
+            QAccessibleInterface *bouton = QAccessible::queryAccessibleInterface(carte.findChild<QWidget *>(objet));
+            QCOMPARE(bouton->role(), QAccessible::Button);
+            QCOMPARE(bouton->text(QAccessible::Name), nom);
+            QVERIFY(bouton->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+
+        QAccessibleTextInterface *feuille
+            = QAccessible::queryAccessibleInterface(carte.findChild<QWidget *>(u"feuille"_s))->textInterface();
+        QVERIFY(feuille);
+        const QString sodium = u"Numéro atomique : Z = 11\n"
+                               "Symbole : Na\n"
+                               "Nom : sodium\n"
+                               "Masse molaire atomique : M = 23 g · mol⁻¹\n"
+                               "Isotopes naturels : A = 23 : 100 %\n"
+                               "Structure électronique : K 2, L 8, M 1\n"
+                               "Température d'ébullition : 892 °C\n"
+                               "Température de fusion : 98 °C\n"
+                               "État physique dans les CNTP : solide\n"
+                               "Découverte : 1807\n"
+                               "Rayon atomique : r = 0,154 nm\n"
+                               "Pour en savoir plus : Métal alcalin. Le sodium est un métal mou, qui se coupe au "
+                               "couteau et qui réagit violemment avec l'eau. On le garde dans le pétrole. Il est "
+                               "présent dans le sel de cuisine."_s;
+        QCOMPARE(feuille->text(0, feuille->characterCount()), sodium);
+
+        // Pressed through the accessibility bus, the arrow answers first and
+        // then steps on; the name and the text follow the element.
+        QAccessibleInterface *apres = QAccessible::queryAccessibleInterface(carte.findChild<QWidget *>(u"apres"_s));
+        apres->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(principale.session.numero(), 11);
+        QTRY_COMPARE(principale.session.numero(), 12);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(&carte)->text(QAccessible::Name), u"Carte d'identité du magnésium"_s);
+        QVERIFY(feuille->text(0, feuille->characterCount()).startsWith(u"Numéro atomique : Z = 12\nSymbole : Mg\n"_s));
+        QCOMPARE(QAccessible::queryAccessibleInterface(carte.findChild<QWidget *>(u"avant"_s))->text(QAccessible::Name),
+            u"Élément précédent : sodium"_s);
+
+        // The printer too: the print dialog opens after the answer.
+        bool vu = false;
+        QAccessibleInterface *imprimer
+            = QAccessible::queryAccessibleInterface(carte.findChild<QWidget *>(u"boutonImprimer"_s));
+        imprimer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!QApplication::activeModalWidget());
+        annuleLeDialogueDImpression(carte, vu);
+        QTRY_VERIFY(vu);
+    }
+
+    void theSheetTextMarksMissingValuesAndSublimation()
+    {
+        FausseFenetre principale;
+        principale.session.setNumero(6);
+        Carte carte(principale.session, principale);
+        QAccessibleTextInterface *feuille
+            = QAccessible::queryAccessibleInterface(carte.findChild<QWidget *>(u"feuille"_s))->textInterface();
+        const QString carbone = feuille->text(0, feuille->characterCount());
+        QVERIFY(carbone.contains(u"\nTempérature de sublimation : "_s));
+        QVERIFY(!carbone.contains(u"Température de fusion"_s));
+        principale.session.setNumero(103);
+        carte.fiche();
+        const QString lawrencium = feuille->text(0, feuille->characterCount());
+        QVERIFY(lawrencium.contains(u"\nPas d'isotope stable\n"_s));
+        QVERIFY(lawrencium.contains(u"inconnu"_s));
     }
 
     void cardCannotBeMinimisedAwayFromTheBlockedTable()

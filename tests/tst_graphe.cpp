@@ -429,8 +429,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         auto *vue = graphe.findChild<ui::VueRetenue *>();
         const QImage avant = vue->surface().image();
-        auto *ligne1 = graphe.findChild<QWidget *>(u"Line1"_s);
-        auto *ligne2 = graphe.findChild<QWidget *>(u"Line2"_s);
+        auto *ligne1 = graphe.findChild<QWidget *>(u"guideHorizontal"_s);
+        auto *ligne2 = graphe.findChild<QWidget *>(u"guideVertical"_s);
         QVERIFY(ligne1 && ligne2);
         QVERIFY(ligne1->isHidden() && ligne2->isHidden());
 
@@ -467,8 +467,8 @@ private Q_SLOTS:
         graphe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graphe));
         QTest::mouseMove(&graphe, QPoint(400, 300));
-        auto *ligne1 = graphe.findChild<QWidget *>(u"Line1"_s);
-        auto *ligne2 = graphe.findChild<QWidget *>(u"Line2"_s);
+        auto *ligne1 = graphe.findChild<QWidget *>(u"guideHorizontal"_s);
+        auto *ligne2 = graphe.findChild<QWidget *>(u"guideVertical"_s);
         QVERIFY(ligne1->isVisible() && ligne2->isVisible());
 
         QTest::mouseMove(&graphe, pointeur);
@@ -497,7 +497,7 @@ private Q_SLOTS:
         const QPoint pointeur(400, 100);
         QTest::mouseMove(&graphe, QPoint(5, 5)); // the pointer may already stand there
         QTest::mouseMove(&graphe, pointeur);
-        QVERIFY(graphe.findChild<QWidget *>(u"Line1"_s)->isVisible());
+        QVERIFY(graphe.findChild<QWidget *>(u"guideHorizontal"_s)->isVisible());
 
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(&graphe, QKeySequence::Copy);
@@ -603,11 +603,11 @@ private Q_SLOTS:
         QCOMPARE(QToolTip::text(), u"fer (Z = 26) : 1\u00A0535 °C"_s);
         QTest::mouseMove(&graphe, QPoint(xDeZ(97) + 1, 500));
         QCOMPARE(QToolTip::text(), u"berkélium (Z = 97) : pas de valeur"_s);
-        QVERIFY(graphe.findChild<QWidget *>(u"Line2"_s)->isVisible());
+        QVERIFY(graphe.findChild<QWidget *>(u"guideVertical"_s)->isVisible());
 
         QTest::mouseMove(&graphe, QPoint(730, 460));
         QTRY_VERIFY(!QToolTip::isVisible());
-        QVERIFY(graphe.findChild<QWidget *>(u"Line2"_s)->isHidden());
+        QVERIFY(graphe.findChild<QWidget *>(u"guideVertical"_s)->isHidden());
     }
 };
 

@@ -22,7 +22,7 @@ const QString texteAttendu = u"Chimiste russe (1834 - 1907). Il est l'auteur de 
 
 QPlainTextEdit *texte(Mendel &m)
 {
-    return m.findChild<QPlainTextEdit *>(u"Text1"_s);
+    return m.findChild<QPlainTextEdit *>(u"page"_s);
 }
 
 } // namespace
@@ -85,9 +85,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m));
         QPointer<Mendel> ouverte = m;
         if (parEchap)
-            QTest::keyClick(m->findChild<QPlainTextEdit *>(u"Text1"_s), Qt::Key_Escape);
+            QTest::keyClick(m->findChild<QPlainTextEdit *>(u"page"_s), Qt::Key_Escape);
         else
-            QTest::mouseClick(m->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+            QTest::mouseClick(m->findChild<QPushButton *>(u"boutonFermer"_s), Qt::LeftButton);
         QTRY_VERIFY(ouverte.isNull());
     }
 
@@ -105,9 +105,9 @@ private Q_SLOTS:
         QVERIFY(!(m.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(m.frameGeometry().center(), m.screen()->geometry().center());
 
-        QWidget *image = m.findChild<QWidget *>(u"Image1"_s);
+        QWidget *image = m.findChild<QWidget *>(u"portrait"_s);
         QPlainTextEdit *t = texte(m);
-        auto *fermer = m.findChild<QPushButton *>(u"Command1"_s);
+        auto *fermer = m.findChild<QPushButton *>(u"boutonFermer"_s);
         QCOMPARE(image->geometry(), QRect(0, 0, 184, 219));
         QCOMPARE(t->geometry(), QRect(208, 8, 361, 169));
         QCOMPARE(fermer->geometry(), QRect(336, 184, 97, 25));

@@ -65,6 +65,16 @@ private Q_SLOTS:
         QCOMPARE(masse->text(), u"Masse m&olaire"_s);
         QCOMPARE(temperature->text(), u"&Température"_s);
         QVERIFY(masse->isVisible() && temperature->isVisible());
+
+        // The keyboard crosses the band left to right.
+        fenetre.tableau->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau.get()));
+        auto *exercices = controle<QToolButton>("boutonExercices");
+        exercices->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exercices, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), masse);
+        QTest::keyClick(masse, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), temperature);
     }
 
     // One calculator however often it is asked for, made at the first request.

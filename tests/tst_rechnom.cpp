@@ -15,7 +15,7 @@ namespace {
 
 ListeNoms *liste(Rechnom &r)
 {
-    return r.findChild<ListeNoms *>(u"Liste"_s);
+    return r.findChild<ListeNoms *>(u"listeNoms"_s);
 }
 
 QPushButton *bouton(Rechnom &r, const QString &nom)
@@ -150,7 +150,7 @@ private Q_SLOTS:
         ListeNoms *l = liste(r);
         cliqueNom(l, nom, facon == u"double"_s);
         if (facon == u"bouton"_s)
-            QTest::mouseClick(bouton(r, u"Command1"_s), Qt::LeftButton);
+            QTest::mouseClick(bouton(r, u"boutonAfficher"_s), Qt::LeftButton);
         else if (facon == u"entree"_s)
             QTest::keyClick(l, Qt::Key_Return);
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
         l->setFocus();
         QTest::keyClick(l, Qt::Key_Return); // the list may have a current row, but no selection
         QTest::keyClick(l, Qt::Key_Enter);
-        QTest::mouseClick(bouton(r, u"Command1"_s), Qt::LeftButton);
+        QTest::mouseClick(bouton(r, u"boutonAfficher"_s), Qt::LeftButton);
         QCOMPARE(choix.size(), 0);
         QCOMPARE(session.numero(), 0);
         QVERIFY(r.isVisible());
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QSignalSpy choix(&session, &Session::carteDemandee);
         cliqueNom(liste(r), u"fer"_s);
-        for (const char *nom : { "Command1", "Command2" }) {
+        for (const char *nom : { "boutonAfficher", "boutonAnnuler" }) {
             QVERIFY(!bouton(r, QLatin1StringView(nom))->autoDefault());
             QVERIFY(!bouton(r, QLatin1StringView(nom))->isDefault());
         }
@@ -223,7 +223,7 @@ private Q_SLOTS:
         if (parEchap)
             QTest::keyClick(liste(r), Qt::Key_Escape);
         else
-            QTest::mouseClick(bouton(r, u"Command2"_s), Qt::LeftButton);
+            QTest::mouseClick(bouton(r, u"boutonAnnuler"_s), Qt::LeftButton);
         QVERIFY(!r.isVisible());
         QCOMPARE(choix.size(), 0);
     }
@@ -245,8 +245,8 @@ private Q_SLOTS:
         QVERIFY(!(r.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         ListeNoms *l = liste(r);
-        QPushButton *afficher = bouton(r, u"Command1"_s);
-        QPushButton *annuler = bouton(r, u"Command2"_s);
+        QPushButton *afficher = bouton(r, u"boutonAfficher"_s);
+        QPushButton *annuler = bouton(r, u"boutonAnnuler"_s);
         QCOMPARE(l->geometry(), QRect(16, 16, 161, 452));
         QCOMPARE(afficher->geometry(), QRect(32, 512, 129, 25));
         QCOMPARE(annuler->geometry(), QRect(32, 480, 129, 25));

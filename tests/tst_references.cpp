@@ -130,7 +130,7 @@ class TestReferences : public QObject
     // The main window back in the state it starts in: physical states.
     void etatInitial()
     {
-        QToolButton *etats = bouton(u"&Etat physique"_s);
+        QToolButton *etats = bouton(u"&État physique"_s);
         if (!etats->isChecked())
             QTest::mouseClick(etats, Qt::LeftButton);
     }
@@ -148,12 +148,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caseACocher");
         QTest::addColumn<bool>("decoche"); // clicked twice: no mode
-        QTest::newRow("etats") << u"&Etat physique"_s << false;
+        QTest::newRow("etats") << u"&État physique"_s << false;
         QTest::newRow("metaux") << u"&Métaux"_s << false;
-        QTest::newRow("familles") << u"&Familles"_s << false;
+        QTest::newRow("familles") << u"Famille&s"_s << false;
         QTest::newRow("rayons") << u"&Rayon atomique"_s << false;
-        QTest::newRow("radioactifs") << u"Elém. &radioactifs"_s << false;
-        QTest::newRow("aucun") << u"&Etat physique"_s << true;
+        QTest::newRow("radioactifs") << u"Élém. ra&dioactifs"_s << false;
+        QTest::newRow("aucun") << u"&État physique"_s << true;
     }
 
     void theMainWindowLooksAsBeforeInEveryMode()
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTest::newRow("fer") << 26 << QString();
         QTest::newRow("uranium") << 92 << QString();
         QTest::newRow("sodium-metaux") << 11 << u"&Métaux"_s;
-        QTest::newRow("sodium-familles") << 11 << u"&Familles"_s;
+        QTest::newRow("sodium-familles") << 11 << u"Famille&s"_s;
     }
 
     void cardsLookAsBefore()

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -135,16 +137,57 @@ private Q_SLOTS:
         QAccessibleInterface *nom = QAccessible::queryAccessibleInterface(controle<QLabel>("nomCle"));
         QCOMPARE(nom->text(QAccessible::Name), controle<QLabel>("nomCle")->text());
 
-        // Pressing a box through the screen reader opens its card.
+        // Pressing a box through the screen reader opens its card, after the
+        // call has returned: the screen reader is not kept waiting while the
+        // card stays open.
         int carteDe = 0;
-        QTimer::singleShot(0, [this, &carteDe] {
+        bool repondu = false;
+        bool ouverteAvantLaReponse = false;
+        QTimer fermeCarte;
+        connect(&fermeCarte, &QTimer::timeout, this, [&] {
             if (QWidget *carte = QApplication::activeModalWidget()) {
+                ouverteAvantLaReponse = !repondu;
                 carteDe = session.numero();
                 carte->close();
             }
         });
+        fermeCarte.start(10);
         fer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(carteDe, 26);
+        repondu = true;
+        QTRY_COMPARE(carteDe, 26);
+        QVERIFY(!ouverteAvantLaReponse);
+    }
+
+    void theMendeleevLinkIsReachedAndFollowedFromTheKeyboard()
+    {
+        auto *lien = controle<QLabel>("lienMendeleiev");
+        QSignalSpy demandes(&session, &Session::mendeleievDemande);
+        const QImage sansFocus = lien->grab().toImage();
+        tableau->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tableau));
+        auto *quitter = controle<QToolButton>("quitter");
+        quitter->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(quitter, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lien);
+        QVERIFY(lien->grab().toImage() != sansFocus);
+        QTest::keyClick(lien, Qt::Key_Return);
+        QTest::keyClick(lien, Qt::Key_Space);
+        QCOMPARE(demandes.size(), 2);
+
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(lien);
+        QCOMPARE(acces->role(), QAccessible::Link);
+        QCOMPARE(acces->text(QAccessible::Name), u"Mendeleïev"_s);
+        QVERIFY(acces->state().focusable);
+        quitter->setFocus(Qt::TabFocusReason);
+        acces->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), lien);
+        acces->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(demandes.size(), 3);
+        for (QWidget *fenetre : QApplication::topLevelWidgets())
+            if (fenetre->inherits("Mendel"))
+                fenetre->close();
+        quitter->setFocus(Qt::TabFocusReason);
+        QCOMPARE(lien->grab().toImage(), sansFocus);
     }
 
     void everyBoxHasItsOwnPlace()
@@ -164,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(tableau->size(), QSize(801, 542));
         QCOMPARE(controle<QToolButton>("quitter")->toolTip(),
             u"sortie de l'application pour retrouver le module principal"_s);
-        QCOMPARE(controle<QToolButton>("boutonRadioactifs")->text(), u"Elém. &radioactifs"_s);
+        QCOMPARE(controle<QToolButton>("boutonRadioactifs")->text(), u"Élém. ra&dioactifs"_s);
         QCOMPARE(controle<QToolButton>("boutonRadioactifs")->geometry(), QRect(384, 0, 89, 41));
     }
 
@@ -232,12 +275,20 @@ private Q_SLOTS:
         QVERIFY(premiereEncre(image, QRect(0, 0, 20, 10)) >= 2);
     }
 
-    void aNameWiderThanTheBoxStartsAtItsLeftEdge()
+    void everyNameFitsInsideTheFrame()
     {
-        const QImage large = imageCase(91, modeAucun); // protactinium
-        QVERIFY(premiereEncre(large, QRect(0, 37, 41, 11)) <= 1);
+        // The name's rows; columns 0 and 40 are under the box's frame.
+        const QRect nom(0, 37, 41, 11);
+        for (int z = 1; z <= 103; ++z) {
+            const QImage image = imageCase(z, modeAucun);
+            QVERIFY2(premiereEncre(image, nom.adjusted(0, 0, -40, 0)) < 0, qPrintable(QString::number(z)));
+            QVERIFY2(premiereEncre(image, nom.adjusted(40, 0, 0, 0)) < 0, qPrintable(QString::number(z)));
+        }
+        // Shrunk no further than needed: the longest names still span the box.
+        for (int z : { 91, 101, 103 })
+            QVERIFY(premiereEncre(imageCase(z, modeAucun), nom) <= 3);
         const QImage court = imageCase(79, modeAucun); // or
-        QVERIFY(premiereEncre(court, QRect(0, 37, 41, 11)) > 12);
+        QVERIFY(premiereEncre(court, nom) > 12);
     }
 
     void theRadiusModeDrawsASphereWithADarkRedRing()
@@ -348,15 +399,42 @@ private Q_SLOTS:
         QVERIFY(controle<QLabel>("noteConditionsNormales")->isVisible());
     }
 
-    void mnemonicsTickTheModeBoxes()
+    void everyButtonHasItsOwnAltLetter()
     {
+        const std::pair<const char *, Qt::Key> lettres[]
+            = { { "listenom", Qt::Key_L }, { "boutonEtatPhysique", Qt::Key_E }, { "boutonMetaux", Qt::Key_M },
+                  { "boutonFamilles", Qt::Key_S }, { "boutonRayonAtomique", Qt::Key_R },
+                  { "boutonRadioactifs", Qt::Key_D }, { "boutonGraphes", Qt::Key_G }, { "boutonImprimer", Qt::Key_I },
+                  { "boutonCours", Qt::Key_V }, { "boutonAide", Qt::Key_A }, { "quitter", Qt::Key_F } };
+        for (const auto &[nom, lettre] : lettres)
+            QCOMPARE(controle<QToolButton>(nom)->shortcut(), QKeySequence(Qt::ALT | lettre));
+        QSet<QKeySequence> toutes;
+        for (const QToolButton *bouton : tableau->findChildren<QToolButton *>()) {
+            QVERIFY2(!toutes.contains(bouton->shortcut()), qPrintable(bouton->objectName()));
+            toutes.insert(bouton->shortcut());
+        }
+    }
+
+    void altLetterPressesTheModeButton_data()
+    {
+        QTest::addColumn<Qt::Key>("lettre");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("M") << Qt::Key_M << int(modeMetaux);
+        QTest::newRow("S") << Qt::Key_S << int(modeFamilles);
+        QTest::newRow("R") << Qt::Key_R << int(modeRayonAtomique);
+        QTest::newRow("D") << Qt::Key_D << int(modeRadioactifs);
+        QTest::newRow("E, the accented capital's plain key") << Qt::Key_E << int(modeEtatPhysique);
+    }
+    void altLetterPressesTheModeButton()
+    {
+        QFETCH(Qt::Key, lettre);
+        QFETCH(int, mode);
+        session.setMode(modeAucun);
         tableau->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tableau));
         // A mnemonic presses the button as a click would, after a short animation.
-        QTest::keyClick(tableau->windowHandle(), Qt::Key_M, Qt::AltModifier);
-        QTRY_COMPARE(session.mode(), int(modeMetaux));
-        QTest::keyClick(tableau->windowHandle(), Qt::Key_E, Qt::AltModifier);
-        QTRY_COMPARE(session.mode(), int(modeEtatPhysique));
+        QTest::keyClick(tableau->windowHandle(), lettre, Qt::AltModifier);
+        QTRY_COMPARE(session.mode(), mode);
     }
 
     void theBackgroundIsAGradientWithTheKeyBoxAnnotated()

@@ -200,7 +200,7 @@ private Q_SLOTS:
         QTest::mouseClick(controle<QToolButton>("retourTemperature"), Qt::LeftButton);
         QCOMPARE(session.mode(), int(modeEtatPhysique));
         QVERIFY(!reglage->isVisible());
-        QCOMPARE(titre->text(), u" Dans les C.H.T.P."_s);
+        QCOMPARE(titre->text(), u" Dans les CNTP"_s);
         QCOMPARE(vueDuTableau(), avant);
 
         // The button comes back to the temperature last chosen.

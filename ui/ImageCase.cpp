@@ -11,6 +11,22 @@ namespace ui {
 namespace {
 
 constexpr qreal largeurCanevas = 41;
+// Inside the one-pixel frame that the table draws around each box.
+constexpr qreal largeurInterieure = largeurCanevas - 2;
+constexpr qreal taillePleineNom = 6;
+constexpr qreal pasTailleNom = 0.25;
+
+// The name's size: the full one, or for a name that would overflow the
+// frame, the largest smaller size (in quarter points) at which it fits.
+void ajusteTailleNom(Surface &dessine, const QString &nom)
+{
+    qreal taille = taillePleineNom;
+    dessine.setTaille(taille);
+    while (dessine.largeurTexte(nom) > largeurInterieure && taille > pasTailleNom) {
+        taille -= pasTailleNom;
+        dessine.setTaille(taille);
+    }
+}
 
 } // namespace
 
@@ -39,12 +55,10 @@ void dessineCase(Surface &dessine, int z, int mode, EcritsCase ecrits)
 
     dessine.setGras(false);
     dessine.setFace(Face::MSSerif);
-    dessine.setTaille(6);
     dessine.setCouleurTexte(rougeFonce);
     const QString &nom = element.nom;
-    const qreal largeurNom = dessine.largeurTexte(nom);
-    // A name wider than the box starts at its left edge and is cut at the right.
-    dessine.setPosition({ largeurCanevas > largeurNom ? (largeurCanevas - largeurNom) / 2 : 0, 36 });
+    ajusteTailleNom(dessine, nom);
+    dessine.setPosition({ (largeurCanevas - dessine.largeurTexte(nom)) / 2, 36 });
     if (ecrits & ecritNom)
         dessine.ecrit(nom);
 }

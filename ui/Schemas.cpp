@@ -73,10 +73,10 @@ public:
     {
         echantillonsEncadres(legende,
             { { { 10, 10 }, { 25, 25 }, teintes::metal, tr("métaux"), { 35, 10 } },
-                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, tr("non métaux"), { 35, 35 } } });
+                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, tr("non-métaux"), { 35, 35 } } });
     }
     cadre::Teinte teinteCadre(const Element &e) const override { return e.metal ? cadre::metal : cadre::nonMetal; }
-    QString sousTitre() const override { return tr("métaux / non métaux"); }
+    QString sousTitre() const override { return tr("métaux / non-métaux"); }
 };
 
 // How a state shows: the box's colour and the card frame's tint.
@@ -114,7 +114,7 @@ public:
     }
     bool noteConditionsNormales() const override { return true; }
     cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etatPhysique).teinte; }
-    QString sousTitre() const override { return tr("Etat physique"); }
+    QString sousTitre() const override { return tr("État physique"); }
 };
 
 // The physical states at one temperature; an element whose deciding point is
@@ -148,7 +148,7 @@ public:
         const std::optional<Etat> etat = etatA(e, m_celsius);
         return etat ? aspect(*etat).teinte : cadre::aucune;
     }
-    QString sousTitre() const override { return tr("Etat physique à %1 °C").arg(nombreGroupe(m_celsius)); }
+    QString sousTitre() const override { return tr("État physique à %1 °C").arg(nombreGroupe(m_celsius)); }
 
 private:
     int m_celsius;
@@ -169,7 +169,7 @@ public:
         ecritA(legende, { 35, 30 }, tr("radioactif"));
     }
     bool trefleDeLegende() const override { return true; }
-    QString sousTitre() const override { return tr("Eléments radioactifs"); }
+    QString sousTitre() const override { return tr("Éléments radioactifs"); }
 };
 
 class SchemaFamilles : public Schema
@@ -249,7 +249,7 @@ void Schema::legende(Surface &) const
 
 QString Schema::titreDeLegende() const
 {
-    return tr(" Dans les C.H.T.P.");
+    return tr(" Dans les CNTP");
 }
 
 cadre::Teinte Schema::teinteCadre(const Element &) const

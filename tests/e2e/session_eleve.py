@@ -229,6 +229,40 @@ clique(kx + 696 + 10, ky + 8 + 10)
 attend(lambda: active() == principale, "the card to close")
 verifie(legendes_cle(app)[3] == "sodium", "after the card the key box keeps sodium")
 
+# A screen reader presses sodium's box: the call answers at once, though the
+# card it opens stays open; the card is named and its sheet read as text.
+def noeud(condition, message, racine=None):
+    def cherche():
+        for n in descendants(racine or app, 8):
+            try:
+                if condition(n):
+                    return n
+            except Exception:
+                pass
+        return None
+    return attend(cherche, message)
+
+
+sodium = noeud(lambda n: n.name == "Carte d'identité sodium" and n.getRoleName() == "push button", "sodium's box")
+debut = time.monotonic()
+sodium.queryAction().doAction(0)
+duree = time.monotonic() - debut
+verifie(duree < 1.0, f"pressing a box through the accessibility bus answers at once ({duree:.2f} s)")
+attend(lambda: active() != principale, "the card opened by the screen reader")
+fiche_lue = noeud(lambda n: n.name == "Carte d'identité du sodium", "the card named «Carte d'identité du sodium»")
+etape("the card is named «Carte d'identité du sodium»")
+feuille = noeud(lambda n: n.queryText().getText(0, -1).startswith("Numéro atomique : Z = 11\n"), "the sheet's text",
+                fiche_lue)
+texte = feuille.queryText().getText(0, -1)
+verifie(all(ligne in texte for ligne in ("Symbole : Na", "Nom : sodium", "Isotopes naturels : A = 23 : 100 %",
+                                         "Structure électronique : K 2, L 8, M 1", "Découverte : 1807")),
+        "a screen reader reads the sheet in order")
+fermer = noeud(lambda n: n.name == "Fermer" and n.getRoleName() == "push button", "the card's «Fermer» button",
+               fiche_lue)
+fermer.queryAction().doAction(0)
+attend(lambda: active() == principale, "the card to close through its «Fermer» button")
+etape("the card's «Fermer» button presses through the accessibility bus")
+
 # The melting-temperature graph from the menu.
 clique(*ecran(472 + 32, 20))
 touches("Down", "Down", "Down", "Return")
@@ -254,10 +288,14 @@ if active() != principale:
     clique(kx + 696 + 10, ky + 8 + 10)
 attend(lambda: active() == principale, "the card to close")
 
-# The Mendeleev page.
-clique(*ecran(392 + 40, 400))
+# The Mendeleev page: a link on the accessibility bus, followed from the keyboard.
+lien = noeud(lambda n: n.name == "Mendeleïev" and n.getRoleName() == "link", "the «Mendeleïev» link")
+verifie(lien.queryAction().nActions >= 1, "«Mendeleïev» is a link with a press action")
+lien.queryComponent().grabFocus()
+attend(lambda: lien.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the link")
+touches("Return")
 fenetre("Dmitri Ivanovitch MENDELEÏEV")
-etape("the «Mendeleïev» link opens the page")
+etape("Enter on the focused «Mendeleïev» opens the page")
 capture("7-mendeleiev")
 touches("Escape")
 attend(lambda: not fenetres("Dmitri Ivanovitch MENDELEÏEV"), "Escape to close the Mendeleev page")
