@@ -12,10 +12,7 @@ inline const QString fichierCours = QStringLiteral("Voirlecours.chm");
 QString chemin(const QString &dossier, const QString &fichier);
 
 // Opens the file with the desktop's own handler for it, without waiting;
-// a missing file or handler changes nothing.
-void ouvre(const QString &chemin);
-
-// From the first call on, F1 in any window of the program opens the course.
-void activeF1Cours();
+// false when there is no such file.
+bool ouvre(const QString &chemin);
 
 } // namespace aide

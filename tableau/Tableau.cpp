@@ -1,5 +1,6 @@
 #include "Tableau.h"
 
+#include "AccesAide.h"
 #include "ActionsImage.h"
 #include "Aide.h"
 #include "CalculMasse.h"
@@ -13,12 +14,14 @@
 #include "Graphe.h"
 #include "ImageCase.h"
 #include "Images.h"
+#include "ImagesPages.h"
 #include "Impression.h"
 #include "JeuSurTableau.h"
 #include "Legende.h"
 #include "Lien.h"
 #include "Mendel.h"
 #include "Mnemonique.h"
+#include "Pages.h"
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
@@ -136,6 +139,7 @@ Tableau::Tableau(Session &session)
     }
     desclass();
     legende_Paint();
+    creeAide();
 
     connect(&m_session, &Session::modeChange, this, &Tableau::Op_Click);
     connect(&m_session, &Session::carteDemandee, this, &Tableau::ouvreCarte);
@@ -521,6 +525,7 @@ void Tableau::ouvreCarte(int z)
     if (m_rechnom)
         P_MouseMove(z);
     Carte carte(m_session, *this, this);
+    aide::rattache(&carte, aide::pages::carte);
     carte.exec();
 }
 
@@ -652,6 +657,7 @@ void Tableau::contextMenuEvent(QContextMenuEvent *event)
 void Tableau::listenom_Click()
 {
     Rechnom recherche(m_session, this);
+    aide::rattache(&recherche, aide::pages::recherche);
     m_rechnom = &recherche;
     recherche.exec();
 }
@@ -667,6 +673,7 @@ void Tableau::ouvreMendeleiev()
     if (!m_mendel) {
         m_mendel = new Mendel(this);
         m_mendel->setAttribute(Qt::WA_DeleteOnClose);
+        aide::rattache(m_mendel, aide::pages::mendeleiev);
     }
     m_mendel->show();
     m_mendel->raise();
@@ -689,15 +696,33 @@ void Tableau::temperature_Click()
     reglageTemperature->bascule();
 }
 
+// The help's acting links take the buttons' paths.
+void Tableau::creeAide()
+{
+    m_aide = new aide::AccesAide(this);
+    aide::rattache(this, aide::pages::principale);
+    m_aide->setFournisseurImage(imagesDesPages(*this));
+    connect(m_aide, &aide::AccesAide::carteDemandee, &m_session, &Session::ouvreCarte);
+    connect(m_aide, &aide::AccesAide::modeDemande, &m_session, &Session::setMode);
+    connect(m_aide, &aide::AccesAide::grapheDemande, &m_session, &Session::ouvreGraphe);
+    connect(m_aide, &aide::AccesAide::mendeleievDemande, &m_session, &Session::ouvreMendeleiev);
+}
+
+// The files beside the program where they exist, the program's own pages otherwise.
 void Tableau::aide_Click()
 {
-    aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide));
+    if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide)))
+        m_aide->montre(aide::pages::accueilAide);
 }
 
 void Tableau::cours_Click()
 {
-    aide::activeF1Cours();
-    aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours));
+    const auto ouvreCours = [this] {
+        if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours)))
+            m_aide->montre(aide::pages::accueilCours);
+    };
+    m_aide->passeAuCours(ouvreCours);
+    ouvreCours();
 }
 
 void Tableau::graphes_Click()
@@ -709,6 +734,7 @@ void Tableau::graphes_Click()
 void Tableau::ouvreGraphe()
 {
     Graphe graphe(m_session, this);
+    aide::rattache(&graphe, aide::pages::graphe);
     graphe.exec();
 }
 

@@ -23,6 +23,10 @@ class ReglageTemperature;
 class Session;
 struct PageTableau;
 
+namespace aide {
+class AccesAide;
+} // namespace aide
+
 namespace ui {
 class ActionsImage;
 class VueRetenue;
@@ -72,6 +76,7 @@ private:
     void creeBarre();
     void creeCases();
     void creeCleEtLegende();
+    void creeAide();
     void regleEcranLarge();
     void toucheCase(int z, Qt::Key touche);
     void focusCase(int z, bool focalise, Qt::FocusReason raison);
@@ -133,4 +138,5 @@ private:
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
     QPointer<CalculMasse> m_calculMasse; // made the first time it is asked for
+    aide::AccesAide *m_aide = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Aide.h"
 #include "Graphe.h"
 #include "Module1.h"
+#include "ProchainModal.h"
 #include "Session.h"
 #include "Tableau.h"
 
@@ -13,11 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,19 +30,6 @@ public:
 public Q_SLOTS:
     void ouvre(const QUrl &url) { ouverts.append(url.toLocalFile()); }
 };
-
-namespace {
-
-// Runs `reponse` on the next modal window that opens.
-void repondAuProchainModal(std::function<void(QWidget *)> reponse)
-{
-    QTimer::singleShot(0, [reponse] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            reponse(modal);
-    });
-}
-
-} // namespace
 
 class TestCommandes : public QObject
 {
@@ -85,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(aide::chemin(dossier, aide::fichierAide), chemin);
     }
 
-    void missingHelpFilesChangeNothing()
+    void missingHelpFilesReachNoDesktopHandler()
     {
         Session session;
         Tableau tableau { session };

@@ -1,5 +1,7 @@
 #include "CacheImages.h"
+#include "FenetreAide.h"
 #include "Mendel.h"
+#include "Pages.h"
 #include "Session.h"
 #include "Tableau.h"
 
@@ -14,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -175,6 +178,17 @@ class TestEndurance : public QObject
         } else if (fenetre == u"recherche") {
             fermeLeModal();
             QTest::mouseClick(principal.findChild<QToolButton *>(u"listenom"_s), Qt::LeftButton);
+        } else if (fenetre == u"aide") {
+            // F1 opens the table's page, then the card's: each opening draws
+            // the pictures of both again.
+            QTest::keyClick(&principal, Qt::Key_F1);
+            auto *aide = principal.findChild<aide::FenetreAide *>();
+            aide->montre(aide::pages::carte);
+            aide->grab();
+            // The pages visited are kept for Back, a few hundred bytes each, by
+            // design; what must not grow is the rest.
+            aide->findChild<QTextBrowser *>()->clearHistory();
+            aide->close();
         } else {
             QTest::mouseClick(principal.findChild<QWidget *>(u"lienMendeleiev"_s), Qt::LeftButton);
             auto *page = principal.findChild<Mendel *>();
@@ -198,7 +212,7 @@ private Q_SLOTS:
     void windowsOpenedAThousandTimesLeaveNothingBehind_data()
     {
         QTest::addColumn<QString>("fenetre");
-        for (const char *fenetre : { "carte", "graphe", "recherche", "mendeleiev" })
+        for (const char *fenetre : { "carte", "graphe", "recherche", "mendeleiev", "aide" })
             QTest::newRow(fenetre) << QString::fromLatin1(fenetre);
     }
     void windowsOpenedAThousandTimesLeaveNothingBehind()

@@ -1,9 +1,10 @@
 #include "ActionsImage.h"
 #include "Couleurs.h"
-#include "Encre.h"
 #include "DisqueHostile.h"
 #include "EcritureFichier.h"
+#include "Encre.h"
 #include "ExportImage.h"
+#include "ProchainModal.h"
 #include "Surface.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -72,33 +72,13 @@ QByteArray contenu(const QString &chemin)
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
-// Runs `reponse` on the modal dialog that the next call opens.
-template<typename Dialogue> void repondA(std::function<void(Dialogue *)> reponse)
-{
-    QTimer::singleShot(0, [reponse] {
-        auto *dialogue = qobject_cast<Dialogue *>(QApplication::activeModalWidget());
-        QVERIFY(dialogue);
-        reponse(dialogue);
-    });
-}
-
 } // namespace
 
 class TestExport : public QObject
 {
     Q_OBJECT
 
-    // The save dialog's starting folder and remembered places: the test's own,
-    // never what another program left in the user's settings.
-    QTemporaryDir maison;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("HOME", maison.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", maison.filePath(u".config"_s).toLocal8Bit());
-    }
-
     void theBitmapIsDrawnAgainAtTwiceTheSize()
     {
         const QImage image = ui::rendImage(taille, dessin);
@@ -282,7 +262,7 @@ private Q_SLOTS:
         QWidget fenetre;
         ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"tableau"_s }; });
         const QString nom = u"Tableau d'été \"copie\" n°2 – Ω.png"_s;
-        repondA<QFileDialog>([&](QFileDialog *dialogue) {
+        repondAuProchain<QFileDialog>([&](QFileDialog *dialogue) {
             dialogue->setDirectory(dossier.path());
             auto *saisie = dialogue->findChild<QLineEdit *>(u"fileNameEdit"_s);
             QVERIFY(saisie);
@@ -328,7 +308,7 @@ private Q_SLOTS:
         QWidget fenetre;
         ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"carte-fer"_s }; });
         QString propose;
-        repondA<QFileDialog>([&](QFileDialog *dialogue) {
+        repondAuProchain<QFileDialog>([&](QFileDialog *dialogue) {
             propose = dialogue->selectedFiles().value(0);
             QCOMPARE(dialogue->nameFilters(), ui::filtresImage());
             dialogue->selectNameFilter(ui::filtresImage().at(int(ui::FormatImage::Svg)));
@@ -349,7 +329,7 @@ private Q_SLOTS:
             ++dessins;
             return ui::ImageAExporter { taille, dessin, u"carte"_s };
         });
-        repondA<QFileDialog>([&](QFileDialog *dialogue) {
+        repondAuProchain<QFileDialog>([&](QFileDialog *dialogue) {
             dialogue->selectFile(dossier.filePath(u"carte.png"_s));
             dialogue->reject();
         });
@@ -365,8 +345,8 @@ private Q_SLOTS:
         QWidget fenetre;
         ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"carte"_s }; });
         QString question;
-        repondA<QFileDialog>([&](QFileDialog *dialogue) {
-            repondA<QMessageBox>([&](QMessageBox *boite) {
+        repondAuProchain<QFileDialog>([&](QFileDialog *dialogue) {
+            repondAuProchain<QMessageBox>([&](QMessageBox *boite) {
                 question = boite->text();
                 boite->button(QMessageBox::No)->click();
             });
@@ -384,8 +364,8 @@ private Q_SLOTS:
         ui::ActionsImage actions(&fenetre, [] { return ui::ImageAExporter { taille, dessin, u"carte"_s }; });
         const QString chemin = u"/etc/hostname/carte.png"_s;
         QString message;
-        repondA<QFileDialog>([&](QFileDialog *dialogue) {
-            repondA<QMessageBox>([&](QMessageBox *boite) {
+        repondAuProchain<QFileDialog>([&](QFileDialog *dialogue) {
+            repondAuProchain<QMessageBox>([&](QMessageBox *boite) {
                 message = boite->text();
                 QCOMPARE(boite->icon(), QMessageBox::Warning);
                 boite->accept();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ImagesAide.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace aide {
+
+class FenetreAide;
+
+// The name of the property that gives a window, or a part of one, the page of
+// help that F1 opens over it.
+inline constexpr char proprietePage[] = "pageAide";
+
+// Gives the widget (and what it holds) its page of help.
+void rattache(QWidget *widget, const QString &page);
+// The page of the widget or of the nearest widget around it, in its window,
+// that has one; the start of the help otherwise.
+QString pageDe(const QWidget *widget);
+
+// The program's way into the help and the course: one help window, made when
+// it is first asked for, and F1 in every window of the program.
+class AccesAide : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The help window belongs to `fenetrePrincipale` and goes with it.
+    explicit AccesAide(QWidget *fenetrePrincipale);
+
+    // Brings the help window to the front at that page.
+    void montre(const QString &page);
+    // The help window once it has been opened, otherwise null.
+    FenetreAide *fenetre() const;
+
+    // Until this is called, F1 opens the help at the page of the window it
+    // was pressed in; from then on it calls `ouvreCours`.
+    void passeAuCours(std::function<void()> ouvreCours);
+
+    // Kept for the window, made now or later.
+    void setFournisseurImage(FournisseurImage fournisseur);
+    void setZoom(qreal facteur);
+
+Q_SIGNALS:
+    // The acting links of the pages (see FenetreAide).
+    void carteDemandee(int z);
+    void modeDemande(int mode);
+    void grapheDemande(int choix);
+    void mendeleievDemande();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    QWidget *m_fenetrePrincipale;
+    QPointer<FenetreAide> m_fenetre;
+    std::function<void()> m_ouvreCours;
+    FournisseurImage m_fournisseur;
+    qreal m_zoom = 1;
+};
+
+} // namespace aide
