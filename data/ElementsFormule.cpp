@@ -1,5 +1,6 @@
 #include "ElementsFormule.h"
 
+#include "Elements.h"
 #include "Module1.h"
 
 #include <charconv>
@@ -21,11 +22,12 @@ double commeEcrite(float valeur)
 
 ElementsFormule::ElementsFormule()
 {
-    if (Module1::symbole(Module1::premierElement).isEmpty())
-        Module1::remplittout();
+    const Elements &table = Elements::table();
     m_elements.reserve(Module1::dernierElement - Module1::premierElement + 1);
-    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z)
-        m_elements.push_back({ Module1::symbole(z), Module1::nom(z), commeEcrite(Module1::masse(z)) });
+    for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
+        const Element &e = table[z];
+        m_elements.push_back({ e.symbole, e.nom, commeEcrite(e.masse) });
+    }
 }
 
 const ElementsFormule &ElementsFormule::programme()

@@ -12,7 +12,7 @@
 class ElementsFormule
 {
 public:
-    // Reads the program's tables, filling them first if they are not yet.
+    // Reads the program's element records.
     ElementsFormule();
 
     // The one copy that the windows share; it never changes once built.

@@ -28,6 +28,8 @@ inline constexpr QRect quitter { 736, 0, 65, 41 };
 // puts there while it runs.
 inline constexpr QRect bande { 0, 44, 801, 40 };
 inline constexpr QRect boutonExercices { 8, 48, 100, 32 };
+inline constexpr QRect masseMolaire { 112, 48, 116, 32 };
+inline constexpr QRect temperature { 232, 48, 116, 32 };
 inline constexpr QRect questionJeu { 8, 44, 440, 40 };
 inline constexpr QRect saisieJeu { 452, 50, 110, 28 };
 inline constexpr QRect ouiJeu { 452, 50, 53, 28 };
@@ -55,6 +57,9 @@ inline constexpr QRect phrase { 176, 392, 585, 17 };
 inline constexpr QRect noteConditionsNormales { 32, 440, 121, 17 };
 inline constexpr QRect legende { 32, 456, 121, 65 };
 inline constexpr QRect trefleLegende { 8, 24, 17, 17 }; // inside the legend
+// The temperature's slider, its field and its reset button, in the 20 pixels
+// under the legend, widened to the free margins on either side of it.
+inline constexpr QRect reglageTemperature { 4, 522, 170, 20 };
 
 // The boxes, where the blank tables of the sheets also put them.
 using ui::grille::cadreCase;

@@ -3,6 +3,7 @@
 #include "AccesAide.h"
 #include "ActionsImage.h"
 #include "Aide.h"
+#include "CalculMasse.h"
 #include "Carte.h"
 #include "CaseElement.h"
 #include "Clavier.h"
@@ -25,6 +26,7 @@
 #include "Placement.h"
 #include "Polices.h"
 #include "Rechnom.h"
+#include "ReglageTemperature.h"
 #include "Schemas.h"
 #include "Session.h"
 #include "TravailImpression.h"
@@ -47,6 +49,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -133,6 +137,13 @@ Tableau::Tableau(Session &session)
     m_jeu = new JeuSurTableau(*this);
     connect(m_jeu, &JeuSurTableau::affichageChange, this, &Tableau::jeuChange);
     connect(m_jeu, &JeuSurTableau::focusTableau, this, [this] { focaliseCase(m_caseFocus); });
+    // The keyboard crosses the band left to right: the tools after the exercises.
+    QWidget *precedent = findChild<QToolButton *>(u"boutonExercices"_s);
+    for (QToolButton *bouton : m_boutonsOutils) {
+        if (precedent)
+            setTabOrder(precedent, bouton);
+        precedent = bouton;
+    }
     desclass();
     legende_Paint();
     creeAide();
@@ -153,6 +164,8 @@ Tableau::Tableau(Session &session)
     });
     m_actionsImage->menu()->addSeparator();
     m_actionsImage->menu()->addAction(tr("E&xercices…"), m_jeu, &JeuSurTableau::ouvreDialogue);
+    for (QAction *outil : m_outils)
+        m_actionsImage->menu()->addAction(outil);
     creeCommandesZoom();
 
     // The desktop session ending asks the same question as any other close.
@@ -182,38 +195,47 @@ void Tableau::creeBarre()
         QString texte;
         QString bulle;
         QRect cadre;
-        const ui::Image &image;
+        const ui::Image *image; // none for the free band's text buttons
         int mode; // the mode a mode button sets, 0 for a push button
         void (Tableau::*clic)();
+        bool outil = false; // also in the right-click menu
     };
     const Bouton boutons[] = {
-        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, ui::images::liste(), 0,
+        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), 0,
             &Tableau::listenom_Click },
-        { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, ui::images::etatPhysique(),
+        { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, &ui::images::etatPhysique(),
             ui::modeEtatPhysique, nullptr },
-        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, ui::images::metaux(), ui::modeMetaux, nullptr },
-        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, ui::images::familles(), ui::modeFamilles,
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, &ui::images::metaux(), ui::modeMetaux,
+            nullptr },
+        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, &ui::images::familles(), ui::modeFamilles,
             nullptr },
         { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::boutonRayonAtomique,
-            ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
+            &ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
         { "boutonRadioactifs", tr("Élém. ra&dioactifs"), {}, disposition::boutonRadioactifs,
-            ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
+            &ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
         { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::boutonGraphes,
-            ui::images::graphes(), 0, &Tableau::graphes_Click },
+            &ui::images::graphes(), 0, &Tableau::graphes_Click },
         { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::boutonImprimer,
-            ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, ui::images::cours(), 0,
+            &ui::images::imprimante(), 0, &Tableau::imprimer_Click },
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, &ui::images::cours(), 0,
             &Tableau::cours_Click },
-        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, ui::images::aide(), 0, &Tableau::aide_Click },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, &ui::images::aide(), 0,
+            &Tableau::aide_Click },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
-            disposition::quitter, ui::images::fermer(), 0, &Tableau::quitter_Click },
+            disposition::quitter, &ui::images::fermer(), 0, &Tableau::quitter_Click },
+        { "boutonMasseMolaire", tr("Masse m&olaire"), tr("Calcul de la masse molaire d'une formule"),
+            disposition::masseMolaire, nullptr, 0, &Tableau::masseMolaire_Click, true },
+        { "boutonTemperature", tr("&Température"), tr("État physique des éléments à une température choisie"),
+            disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
     };
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1StringView(b.nom));
-        bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        bouton->setIcon(b.image.icone());
-        bouton->setIconSize(b.image.taille());
+        if (b.image) {
+            bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            bouton->setIcon(b.image->icone());
+            bouton->setIconSize(b.image->taille());
+        }
         ui::place(bouton, b.cadre);
         bouton->setText(b.texte);
         bouton->setShortcut(ui::mnemonique(b.texte));
@@ -228,6 +250,13 @@ void Tableau::creeBarre()
                 [this, mode = b.mode](bool coche) { boutonMode_Click(mode, coche); });
         } else {
             connect(bouton, &QToolButton::clicked, this, b.clic);
+        }
+        if (b.outil) {
+            QAction *outil = new QAction(b.texte, this);
+            outil->setObjectName(QLatin1StringView(b.nom) + u"Menu"_s);
+            connect(outil, &QAction::triggered, this, b.clic);
+            m_outils.push_back(outil);
+            m_boutonsOutils.push_back(bouton);
         }
     }
 
@@ -274,9 +303,9 @@ void Tableau::creeCleEtLegende()
     etiquette(this, "phraseApresLien", tr("pour obtenir la carte d'identité de l'élément."),
         disposition::phraseApresLien, phrase, ui::noir, Qt::AlignLeft);
 
-    // The window's face, at its size at 100 %.
-    noteConditionsNormales = etiquette(this, "noteConditionsNormales", tr(" Dans les CNTP"),
-        disposition::noteConditionsNormales, ui::police(ui::Face::MSSansSerif, 8), ui::blanc, Qt::AlignLeft);
+    // The window's face, at its size at 100 %; the text is the scheme's.
+    noteConditionsNormales = etiquette(this, "noteConditionsNormales", {}, disposition::noteConditionsNormales,
+        ui::police(ui::Face::MSSansSerif, 8), ui::blanc, Qt::AlignLeft);
     noteConditionsNormales->setAutoFillBackground(true);
     ui::colore(noteConditionsNormales, QPalette::Window, ui::marine);
 
@@ -284,6 +313,8 @@ void Tableau::creeCleEtLegende()
     legende->setObjectName(u"legende"_s);
     ui::place(legende, disposition::legende);
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
+    reglageTemperature = new ReglageTemperature(m_session, this);
+    ui::place(reglageTemperature, disposition::reglageTemperature);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
     ui::place(trefleLegende, disposition::trefleLegende);
@@ -573,6 +604,7 @@ void Tableau::legende_Paint()
     trefleLegende->hide();
     const ui::Schema &schema = ui::schema(modeAffiche());
     ui::dessineLegende(legende->surface(), modeAffiche());
+    noteConditionsNormales->setText(schema.titreDeLegende());
     noteConditionsNormales->setVisible(schema.noteConditionsNormales());
     trefleLegende->setVisible(schema.trefleDeLegende());
     legende->update();
@@ -590,10 +622,17 @@ void Tableau::boutonMode_Click(int mode, bool coche)
 void Tableau::Op_Click(int mode)
 {
     verrou = 1;
+    // A step of the temperature's slider leaves every button as it was:
+    // repainting them then would only slow the slider down.
+    const bool pasAPas = ui::temperatureDuMode(mode)
+        && std::all_of(boutonsModes.begin(), boutonsModes.end(),
+            [mode](const BoutonMode &b) { return b.bouton->isChecked() == (b.mode == ui::modeDuBouton(mode)); });
     for (const BoutonMode &b : boutonsModes)
-        b.bouton->setChecked(b.mode == mode);
-    for (const BoutonMode &b : boutonsModes)
-        b.bouton->repaint();
+        b.bouton->setChecked(b.mode == ui::modeDuBouton(mode));
+    if (!pasAPas) {
+        for (const BoutonMode &b : boutonsModes)
+            b.bouton->repaint();
+    }
     verrou = 0;
     desclass();
     montreLegende();
@@ -678,6 +717,22 @@ void Tableau::ouvreMendeleiev()
     m_mendel->show();
     m_mendel->raise();
     m_mendel->activateWindow();
+}
+
+void Tableau::masseMolaire_Click()
+{
+    if (!m_calculMasse) {
+        m_calculMasse = new CalculMasse(this);
+        connect(m_calculMasse, &CalculMasse::carteDemandee, &m_session, &Session::ouvreCarte);
+    }
+    m_calculMasse->show();
+    m_calculMasse->raise();
+    m_calculMasse->activateWindow();
+}
+
+void Tableau::temperature_Click()
+{
+    reglageTemperature->bascule();
 }
 
 // The help's acting links take the buttons' paths.

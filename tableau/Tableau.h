@@ -10,14 +10,17 @@
 #include <array>
 #include <vector>
 
+class CalculMasse;
 class CaseElement;
 class JeuSurTableau;
 class Mendel;
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
 class Rechnom;
+class ReglageTemperature;
 class Session;
 class QAction;
 struct PageTableau;
@@ -114,6 +117,8 @@ private:
     void ouvreCarte(int z);
     void ouvreGraphe();
     void ouvreMendeleiev();
+    void masseMolaire_Click();
+    void temperature_Click();
 
     Session &m_session;
     std::array<CaseElement *, 104> cases {}; // P(1..103)
@@ -130,6 +135,10 @@ private:
     QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
     QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
     ui::VueRetenue *legende = nullptr;
+    ReglageTemperature *reglageTemperature = nullptr;
+    // The classroom tools' commands, also offered by the table's right-click menu.
+    std::vector<QAction *> m_outils;
+    std::vector<QToolButton *> m_boutonsOutils;
     QMenu *menugraphe = nullptr;
     QWidget *m_cadreFocus = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
@@ -146,5 +155,6 @@ private:
     QAction *m_sortiePleinEcran = nullptr;
     QPointer<Rechnom> m_rechnom;
     QPointer<Mendel> m_mendel;
+    QPointer<CalculMasse> m_calculMasse; // made the first time it is asked for
     aide::AccesAide *m_aide = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Elements.h"
 #include "ImageCase.h"
 #include "Legende.h"
+#include "Pixels.h"
 #include "Schemas.h"
 #include "Session.h"
 #include "Surface.h"
@@ -24,16 +25,6 @@ using enum ui::Mode;
 namespace teintes = ui::teintes;
 
 namespace {
-
-QRgb rgb(const QColor &c)
-{
-    return c.rgb() & 0xffffff;
-}
-
-QRgb pixel(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0xffffff;
-}
 
 // The picture of element z in a mode, drawn after a pass in the physical
 // state mode as at start-up, so that the canvas carries the same state.

@@ -1,6 +1,7 @@
 #include "Schemas.h"
 
 #include "Element.h"
+#include "EtatTemperature.h"
 #include "Formats.h"
 #include "Images.h"
 #include "Sphere.h"
@@ -9,7 +10,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace ui {
 
@@ -76,22 +79,31 @@ public:
     QString sousTitre() const override { return tr("métaux / non-métaux"); }
 };
 
+// How a state shows: the box's colour and the card frame's tint.
+struct AspectEtat {
+    QColor couleur;
+    cadre::Teinte teinte;
+};
+
+AspectEtat aspect(Etat etat)
+{
+    switch (etat) {
+    case Etat::gaz:
+        return { teintes::gaz, cadre::gaz };
+    case Etat::liquide:
+        return { teintes::liquide, cadre::liquide };
+    case Etat::solide:
+        break;
+    }
+    return { teintes::solide, cadre::solide };
+}
+
 class SchemaEtatPhysique : public Schema
 {
 public:
     void fondCase(Surface &canevas, const Element &e) const override
     {
-        switch (e.etatPhysique) {
-        case Etat::gaz:
-            fondPlein(canevas, teintes::gaz);
-            return;
-        case Etat::liquide:
-            fondPlein(canevas, teintes::liquide);
-            return;
-        case Etat::solide:
-            fondPlein(canevas, teintes::solide);
-            return;
-        }
+        fondPlein(canevas, aspect(e.etatPhysique).couleur);
     }
     void legende(Surface &legende) const override
     {
@@ -101,19 +113,45 @@ public:
                 { { 10, 41 }, { 25, 56 }, teintes::solide, tr("solide"), { 35, 41 } } });
     }
     bool noteConditionsNormales() const override { return true; }
+    cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etatPhysique).teinte; }
+    QString sousTitre() const override { return tr("État physique"); }
+};
+
+// The physical states at one temperature; an element whose deciding point is
+// unknown takes a neutral colour of its own, explained in the legend.
+class SchemaTemperature : public Schema
+{
+public:
+    explicit SchemaTemperature(int celsius)
+        : m_celsius(celsius)
+    { }
+
+    void fondCase(Surface &canevas, const Element &e) const override
+    {
+        const std::optional<Etat> etat = etatA(e, m_celsius);
+        fondPlein(canevas, etat ? aspect(*etat).couleur : teintes::inconnue);
+    }
+    void legende(Surface &legende) const override
+    {
+        // Four lines in the box's 65 pixels: the family legend's small type.
+        legende.setTaille(8);
+        echantillonsEncadres(legende,
+            { { { 5, 3 }, { 15, 13 }, teintes::gaz, tr("gaz"), { 20, 1 } },
+                { { 5, 18 }, { 15, 28 }, teintes::liquide, tr("liquide"), { 20, 16 } },
+                { { 5, 33 }, { 15, 43 }, teintes::solide, tr("solide"), { 20, 31 } },
+                { { 5, 48 }, { 15, 58 }, teintes::inconnue, tr("valeur inconnue"), { 20, 46 } } });
+    }
+    bool noteConditionsNormales() const override { return true; }
+    QString titreDeLegende() const override { return u' ' + tr("À %1 °C").arg(nombreGroupe(m_celsius)); }
     cadre::Teinte teinteCadre(const Element &e) const override
     {
-        switch (e.etatPhysique) {
-        case Etat::gaz:
-            return cadre::gaz;
-        case Etat::liquide:
-            return cadre::liquide;
-        case Etat::solide:
-            break;
-        }
-        return cadre::solide;
+        const std::optional<Etat> etat = etatA(e, m_celsius);
+        return etat ? aspect(*etat).teinte : cadre::aucune;
     }
-    QString sousTitre() const override { return tr("État physique"); }
+    QString sousTitre() const override { return tr("État physique à %1 °C").arg(nombreGroupe(m_celsius)); }
+
+private:
+    int m_celsius;
 };
 
 class SchemaRadioactifs : public Schema
@@ -209,13 +247,53 @@ void Schema::fondCase(Surface &, const Element &) const
 void Schema::legende(Surface &) const
 { }
 
+QString Schema::titreDeLegende() const
+{
+    return tr(" Dans les CNTP");
+}
+
 cadre::Teinte Schema::teinteCadre(const Element &) const
 {
     return cadre::aucune;
 }
 
+namespace {
+
+constexpr int premierModeTemperature = 1000; // well after the table's modes
+
+} // namespace
+
+int modeTemperature(int celsius)
+{
+    return premierModeTemperature + std::clamp(celsius, temperatureMinimale, temperatureMaximale) - temperatureMinimale;
+}
+
+std::optional<int> temperatureDuMode(int mode)
+{
+    const int celsius = mode - premierModeTemperature + temperatureMinimale;
+    if (celsius < temperatureMinimale || celsius > temperatureMaximale)
+        return std::nullopt;
+    return celsius;
+}
+
+int modeDuBouton(int mode)
+{
+    return temperatureDuMode(mode) ? int(modeEtatPhysique) : mode;
+}
+
 const Schema &schema(int mode)
 {
+    if (const std::optional<int> celsius = temperatureDuMode(mode)) {
+        // One small scheme per degree, made together the first time one is asked.
+        static const std::vector<SchemaTemperature> temperatures = [] {
+            std::vector<SchemaTemperature> liste;
+            liste.reserve(std::size_t(temperatureMaximale - temperatureMinimale + 1));
+            for (int t = temperatureMinimale; t <= temperatureMaximale; ++t)
+                liste.emplace_back(t);
+            return liste;
+        }();
+        return temperatures[std::size_t(*celsius - temperatureMinimale)];
+    }
     static const SchemaAucun aucun;
     static const SchemaMetaux metaux;
     static const SchemaEtatPhysique etatPhysique;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct Element;
 
 namespace ui {
@@ -22,6 +24,19 @@ enum Mode {
 
 inline constexpr int premierMode = modeAucun;
 inline constexpr int dernierMode = modeRayonAtomique;
+
+// The states at a temperature: the physical-state mode seen at a whole
+// temperature in degrees Celsius, one mode number per degree after the
+// table's modes, so that every drawing handed a mode follows the temperature.
+inline constexpr int temperatureMinimale = -273;
+inline constexpr int temperatureMaximale = 6000;
+// The mode of a temperature, brought within the range.
+int modeTemperature(int celsius);
+// The temperature of a mode; none for the table's own modes.
+std::optional<int> temperatureDuMode(int mode);
+// The mode whose button stands ticked: the states at a temperature are the
+// physical states'.
+int modeDuBouton(int mode);
 
 // What a colour mode means, in one place: how an element's box is filled,
 // what the legend shows, how the card's frame is tinted and what the printed
@@ -45,6 +60,8 @@ public:
     // Shown over the legend by the main window: the note on the standard
     // conditions, the radioactivity trefoil.
     virtual bool noteConditionsNormales() const { return false; }
+    // The text of that note, the legend's title.
+    virtual QString titreDeLegende() const;
     virtual bool trefleDeLegende() const { return false; }
 
     // The tint of the card's frame for element e.
