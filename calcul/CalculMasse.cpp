@@ -44,76 +44,76 @@ CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
 
     // Created in the tab order.
     auto *etiquette = new QLabel(tr("&Formule :"), this);
-    Texte = new QLineEdit(this);
-    Texte->setObjectName(u"Texte"_s);
-    Texte->setFont(ui::police(ui::Face::Arial, pointsFormule));
-    ui::colore(Texte, QPalette::Text, couleurTexte);
-    etiquette->setBuddy(Texte);
-    Copier = new QPushButton(tr("&Copier"), this);
-    Copier->setObjectName(u"Copier"_s);
-    Copier->setAutoDefault(false);
-    ui::colore(Copier, QPalette::Button, ui::grisClair);
+    champFormule = new QLineEdit(this);
+    champFormule->setObjectName(u"champFormule"_s);
+    champFormule->setFont(ui::police(ui::Face::Arial, pointsFormule));
+    ui::colore(champFormule, QPalette::Text, couleurTexte);
+    etiquette->setBuddy(champFormule);
+    boutonCopier = new QPushButton(tr("&Copier"), this);
+    boutonCopier->setObjectName(u"boutonCopier"_s);
+    boutonCopier->setAutoDefault(false);
+    ui::colore(boutonCopier, QPalette::Button, ui::grisClair);
 
-    Erreur = new QLabel(this);
-    Erreur->setObjectName(u"Erreur"_s);
-    Erreur->setTextFormat(Qt::PlainText); // the message quotes what the pupil typed
-    Erreur->setWordWrap(true);
+    messageErreur = new QLabel(this);
+    messageErreur->setObjectName(u"messageErreur"_s);
+    messageErreur->setTextFormat(Qt::PlainText); // the message quotes what the pupil typed
+    messageErreur->setWordWrap(true);
     // A line kept for it, so that the result does not move as errors come and go.
-    Erreur->setMinimumHeight(Erreur->fontMetrics().lineSpacing());
+    messageErreur->setMinimumHeight(messageErreur->fontMetrics().lineSpacing());
 
     // Its line stays while an error is shown, so that the table does not jump.
-    Resultat = new LigneResultat(this);
-    Resultat->setObjectName(u"Resultat"_s);
-    Resultat->setFont(ui::police(ui::Face::Arial, pointsResultat, true));
-    ui::colore(Resultat, QPalette::WindowText, couleurTexte);
+    ligneResultat = new LigneResultat(this);
+    ligneResultat->setObjectName(u"ligneResultat"_s);
+    ligneResultat->setFont(ui::police(ui::Face::Arial, pointsResultat, true));
+    ui::colore(ligneResultat, QPalette::WindowText, couleurTexte);
 
-    Tableau = new TableConstituants(this);
-    Tableau->setObjectName(u"Tableau"_s);
+    tableConstituants = new TableConstituants(this);
+    tableConstituants->setObjectName(u"tableConstituants"_s);
 
     auto *ligneFormule = new QHBoxLayout;
     ligneFormule->addWidget(etiquette);
-    ligneFormule->addWidget(Texte, 1);
-    ligneFormule->addWidget(Copier);
+    ligneFormule->addWidget(champFormule, 1);
+    ligneFormule->addWidget(boutonCopier);
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(ligneFormule);
-    colonne->addWidget(Erreur);
-    colonne->addWidget(Resultat);
-    colonne->addWidget(Tableau, 1);
+    colonne->addWidget(messageErreur);
+    colonne->addWidget(ligneResultat);
+    colonne->addWidget(tableConstituants, 1);
 
-    connect(Texte, &QLineEdit::textChanged, this, &CalculMasse::Texte_Change);
-    connect(Copier, &QPushButton::clicked, this, &CalculMasse::Copier_Click);
-    connect(Tableau, &TableConstituants::elementChoisi, this, &CalculMasse::carteDemandee);
+    connect(champFormule, &QLineEdit::textChanged, this, &CalculMasse::champFormule_Change);
+    connect(boutonCopier, &QPushButton::clicked, this, &CalculMasse::boutonCopier_Click);
+    connect(tableConstituants, &TableConstituants::elementChoisi, this, &CalculMasse::carteDemandee);
 
-    Texte_Change();
+    champFormule_Change();
 }
 
-void CalculMasse::Texte_Change()
+void CalculMasse::champFormule_Change()
 {
-    montre(analyseFormule(Texte->text(), m_elements));
+    montre(analyseFormule(champFormule->text(), m_elements));
 }
 
 void CalculMasse::montre(const Formule &formule)
 {
     if (formule.valide()) {
         marqueErreur(0, 0);
-        Erreur->clear();
-        Resultat->setTexte(TexteMasse::resultat(formule));
-        annonce(Resultat, TexteMasse::resultatParle(formule));
+        messageErreur->clear();
+        ligneResultat->setTexte(TexteMasse::resultat(formule));
+        annonce(ligneResultat, TexteMasse::resultatParle(formule));
         m_copie = TexteMasse::copie(formule, m_elements);
     } else {
         const ErreurFormule &erreur = *formule.erreur;
         // An empty field is where every formula starts: said, but not in red.
-        const bool vide = Texte->text().trimmed().isEmpty();
+        const bool vide = champFormule->text().trimmed().isEmpty();
         marqueErreur(erreur.debut, vide ? 0 : erreur.longueur);
-        Erreur->setText(erreur.message);
-        ui::colore(Erreur, QPalette::WindowText, vide ? couleurVide : couleurErreur);
-        Resultat->setTexte({});
-        annonce(Erreur, erreur.message);
+        messageErreur->setText(erreur.message);
+        ui::colore(messageErreur, QPalette::WindowText, vide ? couleurVide : couleurErreur);
+        ligneResultat->setTexte({});
+        annonce(messageErreur, erreur.message);
         m_copie.clear();
     }
-    Copier->setEnabled(!m_copie.isEmpty());
+    boutonCopier->setEnabled(!m_copie.isEmpty());
 
-    Tableau->remplit(formule, m_elements);
+    tableConstituants->remplit(formule, m_elements);
 }
 
 // The faulty characters are underlined in the field itself, where the pupil
@@ -128,10 +128,10 @@ void CalculMasse::marqueErreur(qsizetype debut, qsizetype longueur)
         format.setUnderlineColor(couleurErreur);
         format.setForeground(couleurErreur);
         attributs.append(
-            { QInputMethodEvent::TextFormat, int(debut - Texte->cursorPosition()), int(longueur), format });
+            { QInputMethodEvent::TextFormat, int(debut - champFormule->cursorPosition()), int(longueur), format });
     }
     QInputMethodEvent evenement(QString(), attributs);
-    QCoreApplication::sendEvent(Texte, &evenement);
+    QCoreApplication::sendEvent(champFormule, &evenement);
 }
 
 // A screen reader hears the new result or error: the announcer's name and the
@@ -141,12 +141,12 @@ void CalculMasse::annonce(QWidget *annonceur, const QString &texte)
     annonceur->setAccessibleName(texte);
     QAccessibleEvent nom(annonceur, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nom);
-    Texte->setAccessibleDescription(texte);
-    QAccessibleEvent description(Texte, QAccessible::DescriptionChanged);
+    champFormule->setAccessibleDescription(texte);
+    QAccessibleEvent description(champFormule, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
 }
 
-void CalculMasse::Copier_Click()
+void CalculMasse::boutonCopier_Click()
 {
     QApplication::clipboard()->setText(m_copie);
 }

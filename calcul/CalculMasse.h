@@ -26,17 +26,17 @@ Q_SIGNALS:
     void carteDemandee(int z);
 
 private:
-    void Texte_Change();
-    void Copier_Click();
+    void champFormule_Change();
+    void boutonCopier_Click();
     void montre(const Formule &formule);
     void marqueErreur(qsizetype debut, qsizetype longueur);
     void annonce(QWidget *annonceur, const QString &texte);
 
     const ElementsFormule &m_elements;
-    QLineEdit *Texte = nullptr;
-    QLabel *Erreur = nullptr;
-    LigneResultat *Resultat = nullptr;
-    TableConstituants *Tableau = nullptr;
-    QPushButton *Copier = nullptr;
+    QLineEdit *champFormule = nullptr;
+    QLabel *messageErreur = nullptr;
+    LigneResultat *ligneResultat = nullptr;
+    TableConstituants *tableConstituants = nullptr;
+    QPushButton *boutonCopier = nullptr;
     QString m_copie;
 };

@@ -26,7 +26,7 @@ private Q_SLOTS:
         CalculMasse fenetre;
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        auto *champ = fenetre.findChild<QLineEdit *>(u"Texte"_s);
+        auto *champ = fenetre.findChild<QLineEdit *>(u"champFormule"_s);
         champ->setText(formule);
         fenetre.repaint();
         // Every other stroke ends the last symbol's count, then rubs it out:

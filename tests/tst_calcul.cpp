@@ -27,7 +27,7 @@ template<typename T> T *controle(CalculMasse &fenetre, const QString &nom)
 // Types into the field as the pupil does, after emptying it.
 void tape(CalculMasse &fenetre, const QString &texte)
 {
-    auto *champ = controle<QLineEdit>(fenetre, u"Texte"_s);
+    auto *champ = controle<QLineEdit>(fenetre, u"champFormule"_s);
     champ->setFocus();
     champ->selectAll();
     QTest::keyClick(champ, Qt::Key_Delete);
@@ -97,9 +97,9 @@ private Q_SLOTS:
         CalculMasse fenetre;
         fenetre.show();
         tape(fenetre, u"H2SO4"_s);
-        auto *resultat = controle<LigneResultat>(fenetre, u"Resultat"_s);
+        auto *resultat = controle<LigneResultat>(fenetre, u"ligneResultat"_s);
         QCOMPARE(resultat->texte(), u"M(H₂SO₄) = 98,1 g·mol⁻¹"_s);
-        auto *tableau = controle<QTableWidget>(fenetre, u"Tableau"_s);
+        auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
         QCOMPARE(tableau->rowCount(), 3);
         QCOMPARE(
             ligne(tableau, 0), (QStringList { u"H"_s, u"hydrogène"_s, u"2"_s, u"1,0"_s, u"2,0"_s, u"2,0\u00a0%"_s }));
@@ -107,10 +107,10 @@ private Q_SLOTS:
             ligne(tableau, 1), (QStringList { u"S"_s, u"soufre"_s, u"1"_s, u"32,1"_s, u"32,1"_s, u"32,7\u00a0%"_s }));
         QCOMPARE(
             ligne(tableau, 2), (QStringList { u"O"_s, u"oxygène"_s, u"4"_s, u"16,0"_s, u"64,0"_s, u"65,2\u00a0%"_s }));
-        QVERIFY(controle<QLabel>(fenetre, u"Erreur"_s)->text().isEmpty());
+        QVERIFY(controle<QLabel>(fenetre, u"messageErreur"_s)->text().isEmpty());
 
         // Each keystroke recomputes: one more character, another substance.
-        QTest::keyClick(controle<QLineEdit>(fenetre, u"Texte"_s), Qt::Key_Backspace);
+        QTest::keyClick(controle<QLineEdit>(fenetre, u"champFormule"_s), Qt::Key_Backspace);
         QCOMPARE(resultat->texte(), u"M(H₂SO) = 50,1 g·mol⁻¹"_s);
         QCOMPARE(tableau->rowCount(), 3);
     }
@@ -123,15 +123,15 @@ private Q_SLOTS:
         fenetre.resize(600, 380);
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        auto *champ = controle<QLineEdit>(fenetre, u"Texte"_s);
-        auto *erreur = controle<QLabel>(fenetre, u"Erreur"_s);
+        auto *champ = controle<QLineEdit>(fenetre, u"champFormule"_s);
+        auto *erreur = controle<QLabel>(fenetre, u"messageErreur"_s);
         QCOMPARE(erreur->text(), u"La formule est vide"_s);
 
         tape(fenetre, u"H2SO4Xy"_s);
         QCOMPARE(erreur->text(), u"\"Xy\" n'est pas un symbole d'élément"_s);
-        QVERIFY(controle<LigneResultat>(fenetre, u"Resultat"_s)->texte().isEmpty());
-        QCOMPARE(controle<QTableWidget>(fenetre, u"Tableau"_s)->rowCount(), 0);
-        QVERIFY(!controle<QPushButton>(fenetre, u"Copier"_s)->isEnabled());
+        QVERIFY(controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte().isEmpty());
+        QCOMPARE(controle<QTableWidget>(fenetre, u"tableConstituants"_s)->rowCount(), 0);
+        QVERIFY(!controle<QPushButton>(fenetre, u"boutonCopier"_s)->isEnabled());
         const QList<int> rouges = colonnesRouges(champ);
         QVERIFY(!rouges.isEmpty());
         const QFontMetrics mesure(champ->font());
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::keyClick(champ, Qt::Key_Backspace);
         QVERIFY(erreur->text().isEmpty());
         QVERIFY(colonnesRouges(champ).isEmpty());
-        QVERIFY(controle<QPushButton>(fenetre, u"Copier"_s)->isEnabled());
+        QVERIFY(controle<QPushButton>(fenetre, u"boutonCopier"_s)->isEnabled());
     }
 
     // Counts are drawn below the line and the charge above it, in the line's
@@ -183,7 +183,7 @@ private Q_SLOTS:
         fenetre.show();
         tape(fenetre, u"CuSO4.5H2O"_s);
         QApplication::clipboard()->clear();
-        QTest::mouseClick(controle<QPushButton>(fenetre, u"Copier"_s), Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(fenetre, u"boutonCopier"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
             u"M(CuSO₄·5H₂O) = 249,6 g·mol⁻¹\n"
             "Symbole\tNom\tNombre d'atomes\tM (g/mol)\tContribution (g/mol)\t% en masse\n"
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         tape(fenetre, u"[Cu(NH3)4]SO4"_s);
         QSignalSpy demandes(&fenetre, &CalculMasse::carteDemandee);
-        auto *tableau = controle<QTableWidget>(fenetre, u"Tableau"_s);
+        auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
         const QRect cellule = tableau->visualItemRect(tableau->item(1, 1));
         QTest::mouseClick(tableau->viewport(), Qt::LeftButton, {}, cellule.center());
         QCOMPARE(demandes.size(), 1);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&fenetre);
         tape(fenetre, u"NaCl"_s);
         QSignalSpy demandes(&fenetre, &CalculMasse::carteDemandee);
-        auto *tableau = controle<QTableWidget>(fenetre, u"Tableau"_s);
+        auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tableau);
@@ -229,7 +229,7 @@ private Q_SLOTS:
 
         // Alt+F comes back to the formula.
         QTest::keyClick(&fenetre, Qt::Key_F, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(fenetre, u"Texte"_s));
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(fenetre, u"champFormule"_s));
     }
 
     // What a screen reader reads of the result, of the error, and of the
@@ -241,9 +241,9 @@ private Q_SLOTS:
         auto lu = [](QWidget *controle, QAccessible::Text quoi) {
             return QAccessible::queryAccessibleInterface(controle)->text(quoi);
         };
-        auto *resultat = controle<LigneResultat>(fenetre, u"Resultat"_s);
-        auto *erreur = controle<QLabel>(fenetre, u"Erreur"_s);
-        auto *champ = controle<QLineEdit>(fenetre, u"Texte"_s);
+        auto *resultat = controle<LigneResultat>(fenetre, u"ligneResultat"_s);
+        auto *erreur = controle<QLabel>(fenetre, u"messageErreur"_s);
+        auto *champ = controle<QLineEdit>(fenetre, u"champFormule"_s);
 
         tape(fenetre, u"SO4 2-"_s);
         QCOMPARE(lu(resultat, QAccessible::Name), u"Masse molaire de SO4 2− : 96,1 grammes par mole"_s);

@@ -127,10 +127,10 @@ private Q_SLOTS:
         QTest::mouseClick(controle<QToolButton>("boutonMasseMolaire"), Qt::LeftButton);
         CalculMasse *calcul = calculatrices().first();
         QVERIFY(QTest::qWaitForWindowExposed(calcul));
-        auto *champ = calcul->findChild<QLineEdit *>(u"Texte"_s);
+        auto *champ = calcul->findChild<QLineEdit *>(u"champFormule"_s);
         champ->clear();
         QTest::keyClicks(champ, u"NaCl"_s);
-        auto *lignes = calcul->findChild<QTableWidget *>(u"Tableau"_s);
+        auto *lignes = calcul->findChild<QTableWidget *>(u"tableConstituants"_s);
         QSignalSpy demandes(&session, &Session::carteDemandee);
         int carteDe = 0;
         QTimer::singleShot(0, [this, &carteDe] {
