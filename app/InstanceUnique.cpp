@@ -1,9 +1,16 @@
 #include "InstanceUnique.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,7 +19,25 @@ namespace {
 
 // Long enough for a copy busy drawing to answer, short enough not to delay a
 // first start noticeably.
-constexpr int delaiReponseMs = 1000;
+constexpr timeval delaiReponse { 1, 0 };
+
+// The socket file lies in the temporary folder, as TMPDIR sets it; a name too
+// long for a socket address has none.
+std::optional<sockaddr_un> adresse(const QString &nom)
+{
+    const QByteArray chemin = QFile::encodeName(QDir(QDir::tempPath()).absoluteFilePath(nom));
+    sockaddr_un resultat {};
+    if (chemin.size() >= qsizetype(sizeof resultat.sun_path))
+        return std::nullopt;
+    resultat.sun_family = AF_UNIX;
+    std::memcpy(resultat.sun_path, chemin.constData(), size_t(chemin.size()));
+    return resultat;
+}
+
+int nouvelleSocket(int options)
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | options, 0);
+}
 
 } // namespace
 
@@ -20,6 +45,15 @@ InstanceUnique::InstanceUnique(QString nom, QObject *parent)
     : QObject(parent)
     , m_nom(std::move(nom))
 { }
+
+InstanceUnique::~InstanceUnique()
+{
+    if (m_ecoute < 0)
+        return;
+    ::close(m_ecoute);
+    if (const auto ici = adresse(m_nom))
+        ::unlink(ici->sun_path);
+}
 
 QString InstanceUnique::nomDeLaSession()
 {
@@ -35,27 +69,41 @@ QString InstanceUnique::nomDeLaSession()
 
 bool InstanceUnique::appelleLaCopieOuverte()
 {
-    QLocalSocket appel;
-    appel.connectToServer(m_nom);
-    if (!appel.waitForConnected(delaiReponseMs))
+    const auto ou = adresse(m_nom);
+    if (!ou)
         return false;
-    appel.write("devant\n");
-    appel.waitForBytesWritten(delaiReponseMs);
-    appel.disconnectFromServer();
-    return true;
+    const int appel = nouvelleSocket(0);
+    if (appel < 0)
+        return false;
+    // A copy that does not take the call within the delay counts as absent.
+    ::setsockopt(appel, SOL_SOCKET, SO_SNDTIMEO, &delaiReponse, sizeof delaiReponse);
+    // Refused: nobody listens, the file is a crashed copy's (or there is none).
+    // Taken: the call itself asks the copy to come forward.
+    const bool repond = ::connect(appel, reinterpret_cast<const sockaddr *>(&*ou), sizeof *ou) == 0;
+    ::close(appel);
+    return repond;
 }
 
 bool InstanceUnique::ecoute(std::function<void()> ramene)
 {
-    m_serveur = new QLocalServer(this);
-    m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered on the name: what is left there is a dead copy's.
-    QLocalServer::removeServer(m_nom);
-    if (!m_serveur->listen(m_nom))
+    const auto ici = adresse(m_nom);
+    if (!ici || m_ecoute >= 0)
         return false;
-    connect(m_serveur, &QLocalServer::newConnection, this, [this, ramene = std::move(ramene)] {
-        while (QLocalSocket *appel = m_serveur->nextPendingConnection()) {
-            connect(appel, &QLocalSocket::disconnected, appel, &QObject::deleteLater);
+    const int ecoute = nouvelleSocket(SOCK_NONBLOCK);
+    if (ecoute < 0)
+        return false;
+    // Nobody answered on the name: what is left there is a dead copy's.
+    ::unlink(ici->sun_path);
+    if (::bind(ecoute, reinterpret_cast<const sockaddr *>(&*ici), sizeof *ici) != 0
+        || ::chmod(ici->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(ecoute, SOMAXCONN) != 0) {
+        ::close(ecoute);
+        return false;
+    }
+    m_ecoute = ecoute;
+    auto *veille = new QSocketNotifier(m_ecoute, QSocketNotifier::Read, this);
+    connect(veille, &QSocketNotifier::activated, this, [this, ramene = std::move(ramene)] {
+        for (int appel; (appel = ::accept4(m_ecoute, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            ::close(appel);
             ramene();
         }
     });

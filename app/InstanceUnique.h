@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QLocalServer;
-
 // One copy of the program per user and display: a copy started while another
 // runs on the same display asks that one to come to the front, then ends.
 // Two users, or two X servers, each keep their own copy.
@@ -16,6 +14,7 @@ class InstanceUnique : public QObject
 public:
     // `nom` names the local socket; nomDeLaSession() gives the usual one.
     explicit InstanceUnique(QString nom, QObject *parent = nullptr);
+    ~InstanceUnique() override;
 
     // The user's number and the display the program shows on.
     static QString nomDeLaSession();
@@ -28,5 +27,5 @@ public:
 
 private:
     QString m_nom;
-    QLocalServer *m_serveur = nullptr;
+    int m_ecoute = -1;
 };
