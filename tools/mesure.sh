@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table: the table's mode change, the
-# molar-mass calculator's typing, the card, the graphs, a held arrow key on
+# molar-mass calculator's typing, a step of the temperature slider, a zoom
+# step and entering full screen, the card, the graphs, a held arrow key on
 # the card, and the program's start-up to its first painted frame and peak
 # memory against a bare Qt window of the same size that paints a gradient and
 # 103 labelled boxes, in interleaved runs.
@@ -9,18 +10,22 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/dependances"
 construction="$racine/build-mesure"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_calcul bench_fiche bench_graphe >/dev/null
+cmake --build "$construction" -j"$(nproc)" --target classification bench_tableau bench_calcul bench_temperature bench_fiche bench_graphe bench_zoom >/dev/null
 g++ -std=c++20 -O2 -fPIC -I"$racine/app" "$racine/tools/mesure/fenetre_nue.cpp" "$racine/app/PremiereImage.cpp" \
     -o "$construction/fenetre_nue" $(pkg-config --cflags --libs Qt6Widgets)
 
 resultats=$(mktemp)
 trap 'rm -f "$resultats"' EXIT
-for banc in bench_tableau bench_calcul bench_fiche bench_graphe; do
+for banc in bench_tableau bench_calcul bench_temperature bench_fiche bench_graphe; do
     QT_QPA_PLATFORM=offscreen "$construction/tests/$banc" -median 5 2>/dev/null \
         | awk -v banc="$banc" '
             /^RESULT : / { sub(/^RESULT : [^:]*::/, ""); sub(/:$/, ""); nom = $0 }
             /msecs per iteration/ { printf "%s|%s|%s ms\n", banc, nom, $1 }' >>"$resultats"
 done
+
+# The zoom on a projector's screen; it prints its own medians.
+QT_QPA_PLATFORM="offscreen:configfile=$racine/tests/ecrans/projecteur.json" "$construction/tests/bench_zoom" 2>&1 \
+    | sed -n 's/^QINFO  : [^ ]* \(.*\): \([0-9.]*\) ms$/bench_zoom|\1|\2 ms/p' >>"$resultats"
 
 mesures=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
     openbox >/dev/null 2>&1 & sleep 1
