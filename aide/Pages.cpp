@@ -39,7 +39,8 @@ QString tr(const char *texte)
 const QStringList &sommaireAide()
 {
     static const QStringList pages { accueilAide, principale, u"aide-modes"_s, carte, graphe, recherche, mendeleiev,
-        u"aide-clavier"_s, u"aide-impression"_s, fenetreAide };
+        u"aide-exercices"_s, u"aide-masse-molaire"_s, u"aide-temperature"_s, u"aide-zoom"_s, u"aide-clavier"_s,
+        u"aide-impression"_s, fenetreAide };
     return pages;
 }
 
