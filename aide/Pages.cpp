@@ -39,8 +39,7 @@ QString tr(const char *texte)
 const QStringList &sommaireAide()
 {
     static const QStringList pages { accueilAide, principale, u"aide-modes"_s, carte, graphe, recherche, mendeleiev,
-        u"aide-exercices"_s, u"aide-masse-molaire"_s, u"aide-temperature"_s, u"aide-zoom"_s, u"aide-clavier"_s,
-        u"aide-impression"_s, fenetreAide };
+        exercices, masseMolaire, temperature, u"aide-zoom"_s, u"aide-clavier"_s, u"aide-impression"_s, fenetreAide };
     return pages;
 }
 
