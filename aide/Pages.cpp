@@ -39,7 +39,7 @@ QString tr(const char *texte)
 const QStringList &sommaireAide()
 {
     static const QStringList pages { accueilAide, principale, u"aide-modes"_s, carte, graphe, recherche, mendeleiev,
-        u"aide-clavier"_s, u"aide-impression"_s, fenetreAide };
+        exercices, masseMolaire, temperature, u"aide-zoom"_s, u"aide-clavier"_s, u"aide-impression"_s, fenetreAide };
     return pages;
 }
 

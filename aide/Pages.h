@@ -17,6 +17,9 @@ inline const QString carte = QStringLiteral("aide-carte");
 inline const QString graphe = QStringLiteral("aide-graphe");
 inline const QString recherche = QStringLiteral("aide-recherche");
 inline const QString mendeleiev = QStringLiteral("aide-mendeleiev");
+inline const QString exercices = QStringLiteral("aide-exercices"); // the exercise dialog and its summary
+inline const QString masseMolaire = QStringLiteral("aide-masse-molaire");
+inline const QString temperature = QStringLiteral("aide-temperature"); // the slider, inside the main window
 // Where "&Aide" and "&Voir le cours" open.
 inline const QString accueilAide = QStringLiteral("aide-accueil");
 inline const QString accueilCours = QStringLiteral("cours-accueil");

@@ -1,5 +1,6 @@
 #include "JeuSurTableau.h"
 
+#include "AccesAide.h"
 #include "CalqueJeu.h"
 #include "Couleurs.h"
 #include "DialogueBilan.h"
@@ -8,6 +9,7 @@
 #include "Echelonne.h"
 #include "Generateur.h"
 #include "Images.h"
+#include "Pages.h"
 #include "Polices.h"
 #include "Schemas.h"
 #include "Zoom.h"
@@ -109,6 +111,7 @@ void JeuSurTableau::creeBande()
 void JeuSurTableau::ouvreDialogue()
 {
     exercices::DialogueExercices dialogue(&m_fenetre);
+    aide::rattache(&dialogue, aide::pages::exercices);
     std::optional<exercices::Reglage> choisi;
     connect(&dialogue, &exercices::DialogueExercices::commence, this,
         [&choisi](const exercices::Reglage &reglage) { choisi = reglage; });
@@ -252,6 +255,7 @@ void JeuSurTableau::termine()
 
     auto *bilan = new exercices::DialogueBilan(serie, &m_fenetre);
     bilan->setAttribute(Qt::WA_DeleteOnClose);
+    aide::rattache(bilan, aide::pages::exercices);
     connect(bilan, &exercices::DialogueBilan::recommence, this, [this] {
         exercices::Reglage suivant = m_reglage;
         suivant.variante = (m_reglage.variante + 1) % exercices::nombreVariantes;

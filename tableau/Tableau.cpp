@@ -314,6 +314,7 @@ void Tableau::creeCleEtLegende()
     ui::place(legende, disposition::legende);
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
     reglageTemperature = new ReglageTemperature(m_session, this);
+    aide::rattache(reglageTemperature, aide::pages::temperature);
     ui::place(reglageTemperature, disposition::reglageTemperature);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
@@ -724,6 +725,7 @@ void Tableau::masseMolaire_Click()
     if (!m_calculMasse) {
         m_calculMasse = new CalculMasse(this);
         connect(m_calculMasse, &CalculMasse::carteDemandee, &m_session, &Session::ouvreCarte);
+        aide::rattache(m_calculMasse, aide::pages::masseMolaire);
     }
     m_calculMasse->show();
     m_calculMasse->raise();

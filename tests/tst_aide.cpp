@@ -1,4 +1,5 @@
 #include "AccesAide.h"
+#include "CalculMasse.h"
 #include "Disposition.h"
 #include "Encre.h"
 #include "FenetreAide.h"
@@ -586,6 +587,9 @@ private Q_SLOTS:
         QTest::newRow("graph") << u"graphe"_s << aide::pages::graphe;
         QTest::newRow("search") << u"recherche"_s << aide::pages::recherche;
         QTest::newRow("Mendeleev page") << u"mendeleiev"_s << aide::pages::mendeleiev;
+        QTest::newRow("molar-mass calculator") << u"boutonMasseMolaire"_s << aide::pages::masseMolaire;
+        QTest::newRow("temperature slider") << u"boutonTemperature"_s << aide::pages::temperature;
+        QTest::newRow("exercise dialog") << u"boutonExercices"_s << aide::pages::exercices;
     }
     void f1OpensThePageOfEachWindowAndTheHelpTakesInput()
     {
@@ -612,18 +616,31 @@ private Q_SLOTS:
             auto *mendel = tableau.findChild<Mendel *>();
             QVERIFY(QTest::qWaitForWindowActive(mendel));
             f1Dans(mendel);
+        } else if (ouverte == u"boutonMasseMolaire"_s) {
+            QTest::mouseClick(tableau.findChild<QToolButton *>(ouverte), Qt::LeftButton);
+            auto *calcul = tableau.findChild<CalculMasse *>();
+            QVERIFY(QTest::qWaitForWindowActive(calcul));
+            f1Dans(calcul);
+        } else if (ouverte == u"boutonTemperature"_s) {
+            // The slider takes the keyboard; F1 there opens its page, not the table's.
+            QTest::mouseClick(tableau.findChild<QToolButton *>(ouverte), Qt::LeftButton);
+            f1Dans(tableau.findChild<QWidget *>(u"reglageTemperature"_s));
         } else {
             repondAuProchainModal(f1Dans);
             if (ouverte == u"carte"_s)
                 tableau.P_Click(26);
             else if (ouverte == u"graphe"_s)
                 session.ouvreGraphe(2);
+            else if (ouverte == u"boutonExercices"_s)
+                QTest::mouseClick(tableau.findChild<QToolButton *>(ouverte), Qt::LeftButton);
             else
                 QTest::mouseClick(tableau.findChild<QToolButton *>(u"listenom"_s), Qt::LeftButton);
         }
         QCOMPARE(montree, page);
         // Over a modal window the help comes modal on top, or it could take no input.
-        QCOMPARE(modale, ouverte != u"mendeleiev"_s);
+        QCOMPARE(modale,
+            ouverte == u"carte"_s || ouverte == u"graphe"_s || ouverte == u"recherche"_s
+                || ouverte == u"boutonExercices"_s);
 
         // Opened from the table again, it blocks nothing.
         QTest::keyClick(&tableau, Qt::Key_F1);
