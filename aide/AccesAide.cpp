@@ -1,8 +1,10 @@
 #include "AccesAide.h"
 
+#include "Echelonne.h"
 #include "FenetreAide.h"
 #include "Pages.h"
 #include "Placement.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,7 +51,10 @@ void AccesAide::montre(const QString &page)
         const QRect ecran = m_fenetrePrincipale->screen()->availableGeometry();
         const QSize taille = m_fenetre->size().boundedTo(ecran.size() * partEcranMaximale);
         m_fenetre->setGeometry(ui::cadreCentre(ecran, taille, {}));
-        m_fenetre->setZoom(m_zoom);
+        if (m_zoom) {
+            m_fenetre->setZoom(m_zoom->facteur());
+            ui::commandesZoom(m_fenetre, *m_zoom);
+        }
         if (m_fournisseur)
             m_fenetre->setFournisseurImage(m_fournisseur);
         connect(m_fenetre, &FenetreAide::carteDemandee, this, &AccesAide::carteDemandee);
@@ -85,11 +90,13 @@ void AccesAide::setFournisseurImage(FournisseurImage fournisseur)
         m_fenetre->setFournisseurImage(std::move(fournisseur));
 }
 
-void AccesAide::setZoom(qreal facteur)
+void AccesAide::suitZoom(ui::Zoom &zoom)
 {
-    m_zoom = facteur;
-    if (m_fenetre)
-        m_fenetre->setZoom(facteur);
+    m_zoom = &zoom;
+    connect(&zoom, &ui::Zoom::facteurChange, this, [this](qreal facteur) {
+        if (m_fenetre)
+            m_fenetre->setZoom(facteur);
+    });
 }
 
 bool AccesAide::eventFilter(QObject *objet, QEvent *event)

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace ui {
+class Zoom;
+}
+
 namespace aide {
 
 class FenetreAide;
@@ -42,7 +46,9 @@ public:
 
     // Kept for the window, made now or later.
     void setFournisseurImage(FournisseurImage fournisseur);
-    void setZoom(qreal facteur);
+    // The window's text follows the program's zoom, and Ctrl++, Ctrl+- and
+    // Ctrl+0 change it from the help window as from the others.
+    void suitZoom(ui::Zoom &zoom);
 
 Q_SIGNALS:
     // The acting links of the pages (see FenetreAide).
@@ -59,7 +65,7 @@ private:
     QPointer<FenetreAide> m_fenetre;
     std::function<void()> m_ouvreCours;
     FournisseurImage m_fournisseur;
-    qreal m_zoom = 1;
+    QPointer<ui::Zoom> m_zoom;
 };
 
 } // namespace aide

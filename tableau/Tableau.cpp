@@ -743,6 +743,7 @@ void Tableau::creeAide()
     m_aide = new aide::AccesAide(this);
     aide::rattache(this, aide::pages::principale);
     m_aide->setFournisseurImage(imagesDesPages(*this));
+    m_aide->suitZoom(m_session.zoom());
     connect(m_aide, &aide::AccesAide::carteDemandee, &m_session, &Session::ouvreCarte);
     connect(m_aide, &aide::AccesAide::modeDemande, &m_session, &Session::setMode);
     connect(m_aide, &aide::AccesAide::grapheDemande, &m_session, &Session::ouvreGraphe);

@@ -13,6 +13,7 @@
 #include "Surface.h"
 #include "Tableau.h"
 #include "ValeursElements.h"
+#include "Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -439,6 +440,26 @@ private Q_SLOTS:
         fenetre.setZoom(2);
         // Whole pixels of a size in points: within one of twice the size.
         QVERIFY(qAbs(navigateur(fenetre)->font().pixelSize() - 2 * taille) <= 1);
+    }
+
+    void theHelpWindowFollowsTheProgramsZoomAndChangesIt()
+    {
+        Session session;
+        Tableau tableau(session);
+        tableau.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        QTest::keyClick(&tableau, Qt::Key_F1);
+        auto *fenetre = tableau.findChild<aide::FenetreAide *>();
+        QVERIFY(fenetre);
+        const int taille = navigateur(*fenetre)->font().pixelSize();
+        // The level asked for, and the factor that the screen allows it.
+        session.zoom().setNiveau(200);
+        session.zoom().setFacteur(2);
+        QVERIFY(qAbs(navigateur(*fenetre)->font().pixelSize() - 2 * taille) <= 1);
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
+        QTest::keyClick(fenetre, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(session.zoom().niveau(), 100);
     }
 
     void aMissingOrDamagedPageOrPictureIsToldInFrench()
