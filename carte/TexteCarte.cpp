@@ -1,5 +1,6 @@
 #include "TexteCarte.h"
 
+#include "Article.h"
 #include "Elements.h"
 #include "Formats.h"
 #include "Isotopes.h"
@@ -17,18 +18,6 @@ namespace {
 QString tr(const char *texte)
 {
     return QCoreApplication::translate("TexteCarte", texte);
-}
-
-// Every element's name is masculine: "du" before a consonant, "de l'"
-// before a vowel or the mute h of hydrogène, hélium, holmium, hafnium...
-QString deLElement(const QString &nom)
-{
-    const QChar initiale = nom.isEmpty() ? QChar() : nom.at(0).toLower();
-    const QString decomposee = initiale.decomposition();
-    const QChar lettre = decomposee.isEmpty() ? initiale : decomposee.at(0);
-    if (u"aeiouyh"_s.contains(lettre))
-        return tr("de l'%1").arg(nom);
-    return tr("du %1").arg(nom);
 }
 
 QString isotopes(const Element &element)
@@ -63,7 +52,7 @@ QString temperature(float valeur)
 
 QString nom(int z)
 {
-    return tr("Carte d'identité %1").arg(deLElement(Elements::table()[z].nom));
+    return tr("Carte d'identité %1").arg(article::avecDe(Elements::table()[z].nom));
 }
 
 QString fiche(int z)

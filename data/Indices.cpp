@@ -33,15 +33,18 @@ QString enIndices(qint64 nombre)
     return texte;
 }
 
-QString enExposant(qint64 charge)
+QString enExposants(qint64 nombre)
 {
     QString texte;
+    for (const QChar c : QString::number(nombre))
+        texte += QChar(exposants[c.unicode() - u'0']);
+    return texte;
+}
+
+QString enExposant(qint64 charge)
+{
     const qint64 valeur = charge < 0 ? -charge : charge;
-    if (valeur != 1) {
-        for (const QChar c : QString::number(valeur))
-            texte += QChar(exposants[c.unicode() - u'0']);
-    }
-    return texte + QChar(exposants[charge < 0 ? rangMoins : rangPlus]);
+    return (valeur != 1 ? enExposants(valeur) : QString()) + QChar(exposants[charge < 0 ? rangMoins : rangPlus]);
 }
 
 } // namespace indices

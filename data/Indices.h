@@ -18,6 +18,9 @@ std::pair<Position, QChar> surLaLigne(QChar c);
 // 12 -> "₁₂"
 QString enIndices(qint64 nombre);
 
+// 18 -> "¹⁸"
+QString enExposants(qint64 nombre);
+
 // A charge as written after a formula: -2 -> "²⁻", 1 -> "⁺".
 QString enExposant(qint64 charge);
 

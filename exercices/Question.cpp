@@ -2,6 +2,7 @@
 
 #include "Article.h"
 #include "Donnees.h"
+#include "Indices.h"
 #include "Textes.h"
 
 #include <QStringList>
@@ -29,15 +30,6 @@ QString nomFamille(int code)
     }
 }
 
-QString exposant(const QString &chiffres)
-{
-    static const QString exposants = u"⁰¹²³⁴⁵⁶⁷⁸⁹"_s;
-    QString resultat;
-    for (QChar chiffre : chiffres)
-        resultat += chiffre.isDigit() ? exposants.at(chiffre.digitValue()) : chiffre;
-    return resultat;
-}
-
 } // namespace
 
 QString designation(int z)
@@ -62,8 +54,8 @@ QString structureEcrite(int z)
     QStringList parties;
     for (qsizetype i = 0; i < couches.size() && i < electrons.size(); ++i) {
         // Palladium's empty O shell is not written: "K² L⁸ M¹⁸ N¹⁸".
-        if (electrons.at(i).toInt() > 0)
-            parties.append(couches.at(i) + exposant(electrons.at(i)));
+        if (const int nombre = electrons.at(i).toInt(); nombre > 0)
+            parties.append(couches.at(i) + indices::enExposants(nombre));
     }
     return parties.join(u' ');
 }
@@ -93,19 +85,20 @@ QString Question::enonce(Support support, int rang) const
     switch (sorte) {
     case ouEstNom:
     case ouEstSymbole: {
-        const QString element = sorte == ouEstNom ? avecArticle(donnees::nom(sujet)) : donnees::symbole(sujet);
+        const QString element = sorte == ouEstNom ? article::avecArticle(donnees::nom(sujet)) : donnees::symbole(sujet);
         return fiche ? Textes::tr("Où est %1 ? Écris %2 dans sa case.").arg(element, numero)
                      : Textes::tr("Où est %1 ?").arg(element);
     }
     case symboleDe:
-        return Textes::tr("Quel est le symbole %1 ?").arg(avecDe(donnees::nom(sujet)));
+        return Textes::tr("Quel est le symbole %1 ?").arg(article::avecDe(donnees::nom(sujet)));
     case nomDuNumero:
         return Textes::tr("Quel élément a pour numéro atomique %1 ?").arg(sujet);
     case famille:
         return fiche ? Textes::tr("Écris %1 dans la case de chacun des %2.").arg(numero, nomFamille(sujet))
                      : Textes::tr("Clique sur tous les %1").arg(nomFamille(sujet));
     case metal:
-        return Textes::tr("%1 est-il un métal ?").arg(majusculeInitiale(avecArticle(donnees::nom(sujet))));
+        return Textes::tr("%1 est-il un métal ?")
+            .arg(article::majusculeInitiale(article::avecArticle(donnees::nom(sujet))));
     case structureElectronique:
         break;
     }

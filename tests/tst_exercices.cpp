@@ -158,7 +158,7 @@ private slots:
     void everyNameTakesAMasculineOrElidedArticle()
     {
         for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
-            const QString groupe = avecArticle(Module1::nom(z));
+            const QString groupe = article::avecArticle(Module1::nom(z));
             QVERIFY2(groupe.startsWith(u"le "_s) || groupe.startsWith(u"l'"_s), qPrintable(groupe));
             QVERIFY(!groupe.startsWith(u"la "_s));
         }

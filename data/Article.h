@@ -4,7 +4,7 @@
 
 // French articles before an element's name. Every element name is masculine;
 // the article is elided before a vowel or a mute h.
-namespace exercices {
+namespace article {
 
 // "le fer", "l'oxygène", "l'hélium", "le hafnium".
 QString avecArticle(const QString &nom);
@@ -13,4 +13,4 @@ QString avecDe(const QString &nom);
 // The first letter in capitals, for the start of a sentence.
 QString majusculeInitiale(const QString &texte);
 
-} // namespace exercices
+} // namespace article

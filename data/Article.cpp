@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace exercices {
+namespace article {
 
 namespace {
 
@@ -42,4 +42,4 @@ QString majusculeInitiale(const QString &texte)
     return texte.left(1).toUpper() + texte.mid(1);
 }
 
-} // namespace exercices
+} // namespace article
