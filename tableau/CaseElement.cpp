@@ -24,9 +24,27 @@ QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 
 } // namespace
 
-CaseElement::CaseElement(int z, QWidget *parent)
+const QPixmap &CadreCase::pixmap(QSize taille, qreal facteur, qreal ratio) const
+{
+    if (!qFuzzyCompare(facteur, m_facteur) || !qFuzzyCompare(ratio, m_pixmap.devicePixelRatio())
+        || taille != m_pixmap.deviceIndependentSize().toSize()) {
+        m_pixmap = QPixmap(taille * ratio);
+        m_pixmap.setDevicePixelRatio(ratio);
+        m_pixmap.fill(Qt::transparent);
+        m_facteur = facteur;
+        QPainter peintre(&m_pixmap);
+        // The frame is a line of the drawing: as thick as the zoom makes it.
+        peintre.scale(facteur, facteur);
+        peintre.setPen(ui::noir);
+        peintre.drawRect(QRect(QPoint(0, 0), disposition::tailleCase).adjusted(0, 0, -1, -1));
+    }
+    return m_pixmap;
+}
+
+CaseElement::CaseElement(int z, const CadreCase &cadre, QWidget *parent)
     : QWidget(parent)
     , m_z(z)
+    , m_cadre(cadre)
 {
     setFixedSize(disposition::tailleCase);
     setMouseTracking(true);
@@ -48,11 +66,7 @@ void CaseElement::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     peintre.drawPixmap(0, 0, m_image);
-    // The frame is a line of the drawing: as thick as the zoom makes it.
-    const qreal facteur = ui::Zoom::facteurDe(this);
-    peintre.scale(facteur, facteur);
-    peintre.setPen(ui::noir);
-    peintre.drawRect(QRect(QPoint(0, 0), disposition::tailleCase).adjusted(0, 0, -1, -1));
+    peintre.drawPixmap(0, 0, m_cadre.pixmap(size(), ui::Zoom::facteurDe(this), devicePixelRatioF()));
 }
 
 void CaseElement::mouseMoveEvent(QMouseEvent *)

@@ -3,6 +3,19 @@
 #include <QPixmap>
 #include <QWidget>
 
+// The frame every box draws around its picture. It is the same lines for
+// all 103 boxes at a zoom and pixel ratio: stroked once, then copied, for a
+// thick line is slow to stroke.
+class CadreCase
+{
+public:
+    const QPixmap &pixmap(QSize taille, qreal facteur, qreal ratio) const;
+
+private:
+    mutable QPixmap m_pixmap;
+    mutable qreal m_facteur = 0;
+};
+
 // An element box P(z): shows the picture that the table drawing gives it,
 // inside a flat one-pixel frame, and reports pointer moves and clicks.
 class CaseElement : public QWidget
@@ -10,7 +23,7 @@ class CaseElement : public QWidget
     Q_OBJECT
 
 public:
-    CaseElement(int z, QWidget *parent);
+    CaseElement(int z, const CadreCase &cadre, QWidget *parent);
 
     int z() const { return m_z; }
     const QPixmap &image() const { return m_image; }
@@ -35,6 +48,7 @@ protected:
 
 private:
     int m_z;
+    const CadreCase &m_cadre;
     QPixmap m_image;
     bool m_enfonce = false;
 };

@@ -328,7 +328,7 @@ void Tableau::creeCases()
     // One pointer for all the boxes: making it converts its picture to a mask.
     const QCursor main = ui::images::curseurElement();
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        auto *boite = new CaseElement(z, this);
+        auto *boite = new CaseElement(z, m_cadreCase, this);
         boite->setObjectName(u"P"_s + QString::number(z));
         ui::place(boite, disposition::cadreCase(z));
         boite->setCursor(main);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaseElement.h"
 #include "FenetrePrincipale.h"
 #include "PleinEcran.h"
 #include "Surface.h"
@@ -11,7 +12,6 @@
 #include <vector>
 
 class CalculMasse;
-class CaseElement;
 class JeuSurTableau;
 class Mendel;
 class QAbstractButton;
@@ -121,6 +121,7 @@ private:
     void temperature_Click();
 
     Session &m_session;
+    CadreCase m_cadreCase; // shared by the boxes
     std::array<CaseElement *, 104> cases {}; // P(1..103)
     struct BoutonMode {
         QToolButton *bouton;

@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <tuple>
+
 namespace ui {
 
 Image::Image(QSize taille, Trace trace)
@@ -56,13 +58,19 @@ public:
         peintre->restore();
     }
 
+    // Each copy is drawn once: a button asks for its picture at every paint.
     QPixmap pixmap(const QSize &taille, QIcon::Mode mode, QIcon::State etat) override
     {
-        QPixmap copie(taille);
-        copie.fill(Qt::transparent);
-        QPainter peintre(&copie);
-        paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
-        return copie;
+        const auto cle = std::tuple(taille.width(), taille.height(), mode, etat);
+        auto trouvee = m_copies.find(cle);
+        if (trouvee == m_copies.end()) {
+            QPixmap copie(taille);
+            copie.fill(Qt::transparent);
+            QPainter peintre(&copie);
+            paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
+            trouvee = m_copies.emplace(cle, copie).first;
+        }
+        return trouvee->second;
     }
 
     QSize actualSize(const QSize &taille, QIcon::Mode, QIcon::State) override
@@ -74,6 +82,7 @@ public:
 
 private:
     const Image &m_image;
+    std::map<std::tuple<int, int, QIcon::Mode, QIcon::State>, QPixmap> m_copies;
 };
 
 } // namespace
