@@ -64,14 +64,28 @@ Graphe::Graphe(const Session &session, QWidget *principale)
     setWindowTitle(tr("Graphes"));
     ui::colore(this, QPalette::Window, ui::blanc);
     // The main window's place and size, its zoom undone: the graph is drawn
-    // at that size and at the zoom.
+    // at that size and at the zoom. A full-screen table is the screen's size,
+    // and its drawing only 801 x 542 times the factor: the graph then fills
+    // the screen too, drawn at the table's size and factor, centred like it.
     const qreal facteur = session.zoom().facteur();
-    const QSize client
-        = principale ? QSize(qRound(principale->width() / facteur), qRound(principale->height() / facteur)) : d::client;
-    setFixedSize(client);
-    ui::suitZoom(this, session.zoom(), client);
+    const bool pleinEcran = principale && principale->isFullScreen();
+    const QSize client = principale && !pleinEcran
+        ? QSize(qRound(principale->width() / facteur), qRound(principale->height() / facteur))
+        : d::client;
+    if (pleinEcran) {
+        const QSize ecran = principale->size();
+        const QSize dessin = ui::zoome(QRect(QPoint(), client), facteur).size();
+        m_origine = QPoint((ecran.width() - dessin.width()) / 2, (ecran.height() - dessin.height()) / 2);
+        ui::echelonne(this, facteur, m_origine);
+        ui::commandesZoom(this, session.zoom());
+        setWindowState(Qt::WindowFullScreen);
+    } else {
+        setFixedSize(client);
+        ui::suitZoom(this, session.zoom(), client);
+    }
     vue = new ui::VueRetenue(client, this);
     ui::place(vue, QRect(QPoint(), client));
+    vue->move(vue->pos() + m_origine);
     vue->lower();
     if (principale)
         move(principale->pos());
@@ -97,7 +111,8 @@ void Graphe::mouseMoveEvent(QMouseEvent *event)
 {
     // The read-out works in the graph's own pixels, whatever the zoom.
     const qreal facteur = ui::Zoom::facteurDe(this);
-    Form_MouseMove(event->position().x() / facteur, event->position().y() / facteur);
+    const QPointF ou = event->position() - m_origine;
+    Form_MouseMove(ou.x() / facteur, ou.y() / facteur);
 }
 
 void Graphe::contextMenuEvent(QContextMenuEvent *event)
@@ -118,13 +133,14 @@ void Graphe::Form_MouseMove(double x, double y)
     }
     setCursor(Qt::CrossCursor);
     const qreal facteur = ui::Zoom::facteurDe(this);
-    guideHorizontal->setGeometry(ui::zoome(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)), facteur));
-    guideVertical->setGeometry(ui::zoome(ligneEntre(pixel(x, y), pixel(x, yorigine)), facteur));
+    guideHorizontal->setGeometry(
+        ui::zoome(ligneEntre(pixel(d::xAxeVertical, y), pixel(x, y)), facteur).translated(m_origine));
+    guideVertical->setGeometry(ui::zoome(ligneEntre(pixel(x, y), pixel(x, yorigine)), facteur).translated(m_origine));
     guideHorizontal->show();
     guideVertical->show();
     // Given the pointer itself, the tool-tip settles just below and right of it.
-    QToolTip::showText(
-        mapToGlobal(pixel(x * facteur, y * facteur)), lecture::lectureGraphe(choixTrace, lecture::zProche(x)), this);
+    QToolTip::showText(mapToGlobal(m_origine + pixel(x * facteur, y * facteur)),
+        lecture::lectureGraphe(choixTrace, lecture::zProche(x)), this);
 }
 
 ui::ImageAExporter Graphe::image() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
 class Session;
 
@@ -20,7 +21,8 @@ class Graphe : public QDialog
     Q_OBJECT
 
 public:
-    // `principale` is the main window, whose place and size the graph takes.
+    // `principale` is the main window, whose place and size the graph
+    // takes; from a full-screen main window, the graph fills the screen too.
     Graphe(const Session &session, QWidget *principale);
 
 protected:
@@ -43,4 +45,5 @@ private:
     ui::ActionsImage *actionsImage;
     int choixTrace = 0; // the graph drawn
     int yorigine = 0;
+    QPoint m_origine; // of the drawing in the window: centred in full screen
 };

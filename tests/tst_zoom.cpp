@@ -279,11 +279,13 @@ private Q_SLOTS:
             const QPoint fer3 { 80 + 6 * 26, 300 }; // above iron, in pixels at 100 %
             graphe.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&graphe));
+            // Where the drawing starts: centred on the screen in full screen.
+            const QPoint origine = graphe.findChild<ui::VueRetenue *>()->pos();
             QTest::mouseMove(graphe.windowHandle(), QPoint(5, 5)); // the pointer may already stand there
-            QTest::mouseMove(graphe.windowHandle(), (QPointF(fer3) * facteur).toPoint());
+            QTest::mouseMove(graphe.windowHandle(), origine + (QPointF(fer3) * facteur).toPoint());
             QWidget *ligne2 = graphe.findChild<QWidget *>(u"guideVertical"_s);
             QTRY_VERIFY(ligne2->isVisible());
-            QVERIFY(qAbs(ligne2->geometry().left() - fer3.x() * facteur) <= 1);
+            QVERIFY(qAbs(ligne2->geometry().left() - origine.x() - fer3.x() * facteur) <= 1);
             QCOMPARE(ligne2->width(), qRound((fer3.x() + 1) * facteur) - qRound(fer3.x() * facteur));
             QTRY_VERIFY(QToolTip::text().startsWith(u"fer (Z = 26)"_s));
             QToolTip::hideText();
@@ -340,9 +342,23 @@ private Q_SLOTS:
         // The bottom shows the colour of the window's last line at 100 % (y = 541).
         QCOMPARE(ecran.pixelColor(3830, 2159), QColor(205, 205, 187));
 
-        // A window opened now takes the same factor.
-        Graphe graphe(session, &tableau);
-        QCOMPARE(graphe.findChild<ui::VueRetenue *>()->surface().ratio(), facteurPleinEcran);
+        // A window opened now takes the same factor. The graph fills the
+        // screen too, its drawing at the table's size and centred like it,
+        // not stretched to the screen's shape with a blank band beside it.
+        {
+            Graphe graphe(session, &tableau);
+            auto *dessin = graphe.findChild<ui::VueRetenue *>();
+            QCOMPARE(dessin->surface().ratio(), facteurPleinEcran);
+            QCOMPARE(dessin->surface().taille(), QSize(801, 542));
+            graphe.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+            QTRY_COMPARE(graphe.size(), ecranProjecteur);
+            QCOMPARE(dessin->geometry(), QRect(origine, ui::zoome(QRect(0, 0, 801, 542), facteurPleinEcran).size()));
+            QTest::keyClick(&graphe, Qt::Key_Escape);
+            QVERIFY(!graphe.isVisible());
+        }
+        tableau.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
 
         QTest::keyClick(&tableau, Qt::Key_Escape);
         QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
