@@ -101,8 +101,6 @@ private:
     QWidget *m_boite = nullptr;
 };
 
-constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
-
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect cadre, QFont police, QColor couleur,
     Qt::Alignment alignement)
 {

@@ -18,6 +18,7 @@ class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
+class QScreen;
 class QToolButton;
 class Rechnom;
 class ReglageTemperature;
@@ -97,6 +98,7 @@ private:
     // The zoom (TableauZoom.cpp).
     void creeCommandesZoom();
     void suitEcran();
+    void changeEcran(QScreen *ecran);
     // The zoom level that fits the screen, or full screen.
     Cadrage cadrageVoulu() const;
     // Applies it.
@@ -151,6 +153,8 @@ private:
     ui::Surface dessine;
     qint16 verrou = 0;
     QMargins m_margesCentrees;
+    QMetaObject::Connection m_suiviEcran; // to the size of the window's screen
+    static constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
     Cadrage m_cadrage; // how the client content is drawn now
     QAction *m_pleinEcran = nullptr;
     QAction *m_sortiePleinEcran = nullptr;

@@ -59,8 +59,28 @@ void Tableau::creeCommandesZoom()
 
 void Tableau::suitEcran()
 {
-    // A projector plugged in, or the window taken to another screen.
-    connect(windowHandle(), &QWindow::screenChanged, this, &Tableau::appliqueZoom, Qt::UniqueConnection);
+    // The window taken to another screen (a projector plugged in beside
+    // the computer's), or its screen given another size (the computer's
+    // screen shown on a projector too): the rules are applied to it again.
+    connect(windowHandle(), &QWindow::screenChanged, this, &Tableau::changeEcran, Qt::UniqueConnection);
+    if (!m_suiviEcran)
+        changeEcran(screen());
+}
+
+void Tableau::changeEcran(QScreen *ecran)
+{
+    const bool premier = !m_suiviEcran;
+    disconnect(m_suiviEcran);
+    if (ecran)
+        m_suiviEcran = connect(ecran, &QScreen::geometryChanged, this, [this] { changeEcran(screen()); });
+    if (premier)
+        return;
+    // A full-screen window covers the screen it is now on.
+    if (ecran && (windowState() & Qt::WindowFullScreen) && geometry() != ecran->geometry())
+        setGeometry(ecran->geometry());
+    appliqueZoom();
+    if (ecran && !m_session.zoom().pleinEcran() && ecran->geometry().width() <= largeurEcranMinimale)
+        showMaximized();
 }
 
 Cadrage Tableau::cadrageVoulu() const

@@ -366,6 +366,39 @@ private Q_SLOTS:
         QCOMPARE(session.zoom().facteur(), 1.5);
     }
 
+    // A laptop's screen beside the projector: the window taken from one to
+    // the other takes the largest level that fits each, centred on it, and
+    // full screen fills whichever screen the window is on.
+    void aScreenChangeAppliesTheRulesAgain()
+    {
+        QScreen *projecteur = QGuiApplication::primaryScreen();
+        QScreen *portable = QGuiApplication::screens().at(1);
+        QCOMPARE(portable->size(), QSize(1366, 768));
+        Session session;
+        Tableau tableau(session);
+        ouvre(tableau, session, 200, false);
+        QCOMPARE(tableau.size(), QSize(1602, 1084));
+
+        tableau.windowHandle()->setScreen(portable);
+        QTRY_COMPARE(session.zoom().facteur(), 1.25);
+        QTRY_COMPARE(tableau.size(), QSize(1001, 678));
+        QCOMPARE(tableau.geometry().center(), portable->geometry().center());
+        QCOMPARE(session.zoom().niveau(), 200); // the level asked for stays, for a larger screen
+
+        tableau.windowHandle()->setScreen(projecteur);
+        QTRY_COMPARE(session.zoom().facteur(), 2.0);
+        QTRY_COMPARE(tableau.size(), QSize(1602, 1084));
+        QCOMPARE(tableau.geometry().center(), projecteur->geometry().center());
+
+        QTest::keyClick(&tableau, Qt::Key_F11);
+        QTRY_COMPARE(tableau.size(), ecranProjecteur);
+        tableau.windowHandle()->setScreen(portable);
+        QTRY_COMPARE(tableau.size(), portable->size());
+        QCOMPARE(session.zoom().facteur(), 768.0 / 542);
+        QTest::keyClick(&tableau, Qt::Key_Escape);
+        QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
+    }
+
     void printAndExportDoNotDependOnTheZoom()
     {
         Session session;
