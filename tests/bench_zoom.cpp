@@ -2,6 +2,7 @@
 #include "Tableau.h"
 #include "Zoom.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -65,11 +66,17 @@ private Q_SLOTS:
         for (int i = 0; i < fois; ++i) {
             session.zoom().setPleinEcran(false);
             QTRY_VERIFY(tableau.size() != ecran);
+            // A window manager confirms leaving after the size has changed:
+            // entering again at once would cross its answer.
+            QTest::qWait(200);
             mesures.push_back(duree(tableau, [&] {
                 session.zoom().setPleinEcran(true);
-                while (tableau.size() != ecran)
+                // Bounded, for a window manager that would not grant it.
+                const QDeadlineTimer limite(5000);
+                while (tableau.size() != ecran && !limite.hasExpired())
                     QCoreApplication::processEvents();
             }));
+            QCOMPARE(tableau.size(), ecran);
         }
         qInfo("entering full screen on %dx%d: %.1f ms", ecran.width(), ecran.height(), mediane(mesures));
     }
