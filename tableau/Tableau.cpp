@@ -120,7 +120,6 @@ Tableau::Tableau(Session &session)
     , dessine(disposition::tailleCase)
 {
     setWindowTitle(tr("Classification périodique des éléments"));
-    setWindowIcon(ui::images::icone().icone());
     setFont(ui::police(ui::Face::MSSansSerif, 8));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -311,9 +310,6 @@ void Tableau::creeCleEtLegende()
     legende->setObjectName(u"legende"_s);
     ui::place(legende, disposition::legende);
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
-    reglageTemperature = new ReglageTemperature(m_session, this);
-    aide::rattache(reglageTemperature, aide::pages::temperature);
-    ui::place(reglageTemperature, disposition::reglageTemperature);
     trefleLegende = new QLabel(legende);
     trefleLegende->setObjectName(u"trefleLegende"_s);
     ui::place(trefleLegende, disposition::trefleLegende);
@@ -479,6 +475,13 @@ void Tableau::paintEvent(QPaintEvent *)
     fond.ecrit(u"-1"_s);
     fond.setY(fond.y() + exposant);
     fond.ecrit(u")"_s);
+
+    // The window's icon is drawn at four sizes for the window manager, and
+    // is no part of the first frame: it is given once that frame is shown.
+    if (!m_iconeDonnee) {
+        m_iconeDonnee = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ui::images::icone().icone()); });
+    }
 }
 
 void Tableau::toucheCase(int z, Qt::Key touche)
@@ -620,6 +623,8 @@ void Tableau::boutonMode_Click(int mode, bool coche)
 // show it, the boxes and the legend are drawn in it.
 void Tableau::Op_Click(int mode)
 {
+    if (ui::temperatureDuMode(mode))
+        reglageDeTemperature();
     verrou = 1;
     // A step of the temperature's slider leaves every button as it was:
     // repainting them then would only slow the slider down.
@@ -732,7 +737,27 @@ void Tableau::masseMolaire_Click()
 
 void Tableau::temperature_Click()
 {
-    reglageTemperature->bascule();
+    reglageDeTemperature()->bascule();
+}
+
+// Made the first time the states at a temperature are asked for, so that a
+// start-up that never shows it does not build it.
+ReglageTemperature *Tableau::reglageDeTemperature()
+{
+    if (!reglageTemperature) {
+        reglageTemperature = new ReglageTemperature(m_session, this);
+        aide::rattache(reglageTemperature, aide::pages::temperature);
+        ui::place(reglageTemperature, disposition::reglageTemperature);
+        // In the keyboard's order where the window's layout puts it: after the link.
+        QWidget *precedent = findChild<Lien *>(u"lienMendeleiev"_s);
+        for (QWidget *controle : reglageTemperature->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (controle->focusPolicy() != Qt::NoFocus) {
+                setTabOrder(precedent, controle);
+                precedent = controle;
+            }
+        }
+    }
+    return reglageTemperature;
 }
 
 // The help's acting links take the buttons' paths.

@@ -121,6 +121,7 @@ private:
     void ouvreMendeleiev();
     void masseMolaire_Click();
     void temperature_Click();
+    ReglageTemperature *reglageDeTemperature();
 
     Session &m_session;
     CadreCase m_cadreCase; // shared by the boxes
@@ -153,6 +154,7 @@ private:
     ui::Surface dessine;
     qint16 verrou = 0;
     QMargins m_margesCentrees;
+    bool m_iconeDonnee = false;
     QMetaObject::Connection m_suiviEcran; // to the size of the window's screen
     static constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
     Cadrage m_cadrage; // how the client content is drawn now

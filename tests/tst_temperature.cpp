@@ -221,6 +221,23 @@ private Q_SLOTS:
         session.setMode(modeEtatPhysique);
     }
 
+    // The slider, its field and its reset button come after the Mendeleev
+    // link in the keyboard's order, where the window shows them.
+    void tabCrossesTheSliderItsFieldAndItsReset()
+    {
+        QTest::mouseClick(controle<QToolButton>("boutonTemperature"), Qt::LeftButton);
+        QWidget *lien = controle<QWidget>("lienMendeleiev");
+        const QList<QWidget *> attendus { controle<QSlider>("curseurTemperature"),
+            controle<QLineEdit>("champTemperature"), controle<QToolButton>("retourTemperature") };
+        QList<QWidget *> suivants;
+        for (QWidget *w = lien->nextInFocusChain(); suivants.size() < attendus.size(); w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                suivants.append(w);
+        }
+        QCOMPARE(suivants, attendus);
+        session.setMode(modeEtatPhysique);
+    }
+
     // What a screen reader reads of the slider as it moves. (The events that
     // tell it are sent only to a platform's accessibility bridge, which the
     // headless platform lacks.)

@@ -4,7 +4,6 @@
 #include "Dessins.h"
 
 #include "Couleurs.h"
-#include "Polices.h"
 #include "Teintes.h"
 
 #include <QLinearGradient>
@@ -24,6 +23,70 @@ namespace {
 using namespace ui::teintes;
 
 const QColor contour { 60, 60, 60 };
+
+// The question mark of Liberation Sans Bold at 12 pixels (9 points), its
+// outline in 1/384 pixel, the grid its curves fall on: drawn from the font,
+// it would load that face at a size that no text of the window uses, which
+// costs start-up a font set-up. 'M' moves, 'L' draws a line, 'C' a curve.
+QPainterPath pointInterrogation()
+{
+    // clang-format off
+    static constexpr short trace[] = {
+        'M', 2550, -2310,
+        'C', 2550, -2210, 2537, -2123, 2511, -2049,
+        'C', 2485, -1975, 2450, -1908, 2406, -1848,
+        'C', 2362, -1788, 2312, -1734, 2256, -1686,
+        'C', 2200, -1638, 2143, -1593, 2085, -1551,
+        'C', 2027, -1509, 1970, -1468, 1914, -1428,
+        'C', 1858, -1388, 1807, -1345, 1761, -1299,
+        'C', 1715, -1253, 1678, -1203, 1650, -1149,
+        'C', 1622, -1095, 1606, -1032, 1602, -960,
+        'L', 1002, -960,
+        'C', 1010, -1088, 1038, -1197, 1086, -1287,
+        'C', 1134, -1377, 1192, -1456, 1260, -1524,
+        'C', 1328, -1592, 1400, -1652, 1476, -1704,
+        'C', 1552, -1756, 1622, -1810, 1686, -1866,
+        'C', 1750, -1922, 1804, -1983, 1848, -2049,
+        'C', 1892, -2115, 1914, -2192, 1914, -2280,
+        'C', 1914, -2412, 1871, -2517, 1785, -2595,
+        'C', 1699, -2673, 1576, -2712, 1416, -2712,
+        'C', 1340, -2712, 1270, -2700, 1206, -2676,
+        'C', 1142, -2652, 1085, -2619, 1035, -2577,
+        'C', 985, -2535, 944, -2484, 912, -2424,
+        'C', 880, -2364, 860, -2298, 852, -2226,
+        'L', 210, -2250,
+        'C', 230, -2386, 268, -2512, 324, -2628,
+        'C', 380, -2744, 457, -2846, 555, -2934,
+        'C', 653, -3022, 773, -3091, 915, -3141,
+        'C', 1057, -3191, 1220, -3216, 1404, -3216,
+        'C', 1584, -3216, 1745, -3195, 1887, -3153,
+        'C', 2029, -3111, 2149, -3051, 2247, -2973,
+        'C', 2345, -2895, 2420, -2800, 2472, -2688,
+        'C', 2524, -2576, 2550, -2450, 2550, -2310,
+        'M', 984, 0,
+        'L', 984, -606,
+        'L', 1638, -606,
+        'L', 1638, 0,
+        'L', 984, 0,
+    };
+    // clang-format on
+    constexpr qreal grille = 384;
+    auto point = [](std::size_t i) { return QPointF(trace[i] / grille, trace[i + 1] / grille); };
+    QPainterPath chemin;
+    for (std::size_t i = 0; i < std::size(trace);) {
+        if (trace[i] == 'C') {
+            chemin.cubicTo(point(i + 1), point(i + 3), point(i + 5));
+            i += 7;
+            continue;
+        }
+        if (trace[i] == 'M')
+            chemin.moveTo(point(i + 1));
+        else
+            chemin.lineTo(point(i + 1));
+        i += 3;
+    }
+    return chemin;
+}
 
 // A small sphere lit from the upper left.
 void particule(QPainter &p, QPointF centre, qreal rayon, QColor couleur)
@@ -251,8 +314,7 @@ void aide(QPainter &p, const QRectF &cible)
     p.setPen(QPen(marine, 1));
     p.setBrush(bleuRelief);
     p.drawEllipse(QPointF(8, 8), 7.5, 7.5);
-    QPainterPath signe;
-    signe.addText(0, 0, police(Face::Arial, 9, true), QStringLiteral("?"));
+    const QPainterPath signe = pointInterrogation();
     const QRectF boite = signe.boundingRect();
     p.translate(QPointF(8, 8) - boite.center());
     p.fillPath(signe, Qt::white);
