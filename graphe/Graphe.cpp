@@ -85,7 +85,6 @@ Graphe::Graphe(const Session &session, QWidget *principale)
     }
     vue = new ui::VueRetenue(client, this);
     ui::place(vue, QRect(QPoint(), client));
-    vue->move(vue->pos() + m_origine);
     vue->lower();
     if (principale)
         move(principale->pos());

@@ -335,6 +335,12 @@ private Q_SLOTS:
         const QPoint origine((3840 - largeur) / 2, 0);
         QCOMPARE(tableau.findChild<CaseElement *>(u"P1"_s)->pos(),
             origine + ui::zoome(disposition::cadreCase(1), facteurPleinEcran).topLeft());
+        // A control made only now, the first time it is asked for, takes its place there too.
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonTemperature"_s), Qt::LeftButton);
+        QTRY_VERIFY(tableau.findChild<QWidget *>(u"reglageTemperature"_s));
+        QCOMPARE(tableau.findChild<QWidget *>(u"reglageTemperature"_s)->geometry(),
+            ui::zoome(disposition::reglageTemperature, facteurPleinEcran).translated(origine));
+        QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonTemperature"_s), Qt::LeftButton);
         // The gradient reaches every edge: no white band around the content.
         const QImage ecran = tableau.grab().toImage();
         for (QPoint coin : { QPoint(5, 2150), QPoint(3830, 2150), QPoint(5, 1500) })

@@ -28,6 +28,8 @@ const char *const cadreNormal = "ui.cadre";
 const char *const pixelsNormaux = "ui.pixels";
 const char *const iconeNormale = "ui.icone";
 const char *const traitNormal = "ui.trait";
+// Where the window's drawing starts: centred in full screen.
+const char *const origineFenetre = "ui.origine";
 
 constexpr int dureeAnnonce = 1200; // milliseconds the new level stays shown
 constexpr qreal pointsAnnonce = 24;
@@ -117,7 +119,9 @@ void place(QWidget *widget, const QRect &cadre)
 {
     widget->setProperty(cadreNormal, cadre);
     const qreal facteur = Zoom::facteurDe(widget);
-    const QRect ou = zoome(cadre, facteur);
+    QRect ou = zoome(cadre, facteur);
+    if (widget->parentWidget() == widget->window())
+        ou.translate(widget->window()->property(origineFenetre).toPoint());
     if (widget->minimumSize() == widget->maximumSize())
         widget->setFixedSize(ou.size());
     widget->setGeometry(ou);
@@ -128,6 +132,7 @@ void place(QWidget *widget, const QRect &cadre)
 void echelonne(QWidget *fenetre, qreal facteur, QPoint origine)
 {
     Zoom::marque(fenetre, facteur);
+    fenetre->setProperty(origineFenetre, origine);
     echelonneTexteEtIcone(fenetre, facteur);
     const QList<QWidget *> enfants = fenetre->findChildren<QWidget *>();
     for (QWidget *widget : enfants) {

@@ -20,7 +20,8 @@ class Zoom;
 QRect zoome(const QRect &cadre, qreal facteur);
 
 // Places `widget` at `cadre`, a rect of its window's layout table (in its
-// parent's coordinates, at 100 %). A widget placed here follows the zoom with
+// parent's coordinates, at 100 %), shifted like the window's other children
+// where the window's drawing does not start at its corner (echelonne). A widget placed here follows the zoom with
 // no more code: its rect, its font (when it has one of its own, set before it
 // is placed) and a button's icon are scaled with it.
 void place(QWidget *widget, const QRect &cadre);
