@@ -47,7 +47,7 @@ JeuSurTableau::JeuSurTableau(QWidget &fenetre)
     : QObject(&fenetre)
     , m_fenetre(fenetre)
 {
-    creeBande();
+    creeBouton();
     m_calque = new CalqueJeu(&fenetre);
     m_extinction = new QTimer(this);
     m_extinction->setSingleShot(true);
@@ -58,12 +58,9 @@ JeuSurTableau::JeuSurTableau(QWidget &fenetre)
     m_echap = new QShortcut(QKeySequence(Qt::Key_Escape), &fenetre);
     m_echap->setEnabled(false);
     connect(m_echap, &QShortcut::activated, this, &JeuSurTableau::termine);
-    auto *valideClavier = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), m_valider);
-    valideClavier->setContext(Qt::WindowShortcut);
-    connect(valideClavier, &QShortcut::activated, m_valider, &QPushButton::click);
 }
 
-void JeuSurTableau::creeBande()
+void JeuSurTableau::creeBouton()
 {
     m_bouton = new QToolButton(&m_fenetre);
     m_bouton->setObjectName(u"boutonExercices"_s);
@@ -72,7 +69,13 @@ void JeuSurTableau::creeBande()
     m_bouton->setFocusPolicy(Qt::TabFocus);
     ui::colore(m_bouton, QPalette::Button, ui::grisClair);
     connect(m_bouton, &QToolButton::clicked, this, &JeuSurTableau::ouvreDialogue);
+    ui::place(m_bouton, disposition::boutonExercices);
+}
 
+// The question's band is made for the first question: a start-up that asks
+// none does not build it (its answer field alone loads a font of its own).
+void JeuSurTableau::creeBande()
+{
     m_question = cree<QLabel>(m_fenetre, "questionJeu", disposition::questionJeu);
     m_question->setFont(ui::police(ui::Face::Arial, 13, true));
     m_question->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -101,11 +104,13 @@ void JeuSurTableau::creeBande()
     m_terminer->setText(tr("&Terminer"));
     connect(m_terminer, &QPushButton::clicked, this, &JeuSurTableau::termine);
 
-    ui::place(m_bouton, disposition::boutonExercices);
     for (QWidget *widget : { static_cast<QWidget *>(m_question), static_cast<QWidget *>(m_score),
              static_cast<QWidget *>(m_verdict), static_cast<QWidget *>(m_saisie), static_cast<QWidget *>(m_valider),
              static_cast<QWidget *>(m_oui), static_cast<QWidget *>(m_non), static_cast<QWidget *>(m_terminer) })
         ui::place(widget, widget->property("jeu.cadre").toRect());
+    auto *valideClavier = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), m_valider);
+    valideClavier->setContext(Qt::WindowShortcut);
+    connect(valideClavier, &QShortcut::activated, m_valider, &QPushButton::click);
 }
 
 void JeuSurTableau::ouvreDialogue()
@@ -123,6 +128,8 @@ void JeuSurTableau::ouvreDialogue()
 
 void JeuSurTableau::commence(const exercices::Reglage &reglage)
 {
+    if (!m_question)
+        creeBande();
     m_reglage = reglage;
     m_serie.emplace(exercices::genere(reglage));
     m_selection.clear();

@@ -52,6 +52,7 @@ signals:
     void focusTableau();
 
 private:
+    void creeBouton();
     void creeBande();
     void poseQuestion();
     void juge(const std::optional<exercices::Verdict> &verdict);
