@@ -29,6 +29,20 @@ Lien::Lien(const QString &texte, QWidget *parent)
     setAccessibleName(texte);
 }
 
+bool Lien::event(QEvent *event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    // A label that takes the focus shows its text through a text document,
+    // laid out first in the desktop's font, which start-up would load for
+    // nothing: the document is made when the link first has the focus. The
+    // text looks the same either way.
+    setFocusPolicy(Qt::NoFocus);
+    const bool traite = QLabel::event(event);
+    setFocusPolicy(Qt::TabFocus);
+    return traite;
+}
+
 void Lien::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
