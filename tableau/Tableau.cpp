@@ -792,6 +792,7 @@ void Tableau::cours_Click()
 
 void Tableau::graphes_Click()
 {
+    ui::echelonneMenu(menugraphe, this);
     menugraphe->popup(QCursor::pos());
 }
 

@@ -20,7 +20,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -193,6 +195,13 @@ private Q_SLOTS:
             commandes.append(action->text());
         for (const QString &attendue : { u"Agrandir"_s, u"Réduire"_s, u"Taille normale"_s, u"Plein écran"_s })
             QVERIFY2(commandes.contains(attendue), qPrintable(attendue));
+        // The menu opens at the zoom too, its text one and a half times its size.
+        QContextMenuEvent clicDroit(QContextMenuEvent::Mouse, QPoint(10, 300), tableau.mapToGlobal(QPoint(10, 300)));
+        QApplication::sendEvent(&tableau, &clicDroit);
+        QMenu *menu = menuDuFond(tableau);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->font().pixelSize(), qRound(QFontInfo(QApplication::font(menu)).pixelSize() * 1.5));
+        menu->close();
     }
 
     // A picture at zoom 2 on a screen of ratio 1 is the picture at 100 % on a

@@ -1,6 +1,7 @@
 #include "ActionsImage.h"
 
 #include "DialogueEnregistrement.h"
+#include "Echelonne.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ ActionsImage::ActionsImage(QWidget *fenetre, Source source)
 
 void ActionsImage::montreMenu(const QPoint &global)
 {
+    echelonneMenu(m_menu, m_fenetre);
     m_menu->popup(global);
 }
 

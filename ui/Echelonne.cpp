@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -127,6 +129,15 @@ void place(QWidget *widget, const QRect &cadre)
     widget->setGeometry(ou);
     if (!qFuzzyCompare(facteur, 1.0))
         echelonneTexteEtIcone(widget, facteur);
+}
+
+void echelonneMenu(QMenu *menu, const QWidget *fenetre)
+{
+    if (!menu->property(pixelsNormaux).isValid())
+        menu->setProperty(pixelsNormaux, QFontInfo(menu->font()).pixelSize());
+    QFont police = menu->font();
+    police.setPixelSize(qMax(1, qRound(menu->property(pixelsNormaux).toInt() * Zoom::facteurDe(fenetre))));
+    menu->setFont(police);
 }
 
 void echelonne(QWidget *fenetre, qreal facteur, QPoint origine)

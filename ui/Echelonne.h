@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QPixmap;
 class QWidget;
 
@@ -29,6 +30,10 @@ void place(QWidget *widget, const QRect &cadre);
 // A picture drawn at the zoom of `widget`'s window times its pixel ratio,
 // to be shown pixel for pixel at its size times the zoom.
 QPixmap nette(const Image &image, const QWidget *widget);
+
+// A menu is a window of its own, outside its window's placing: it takes the
+// zoom of `fenetre` as it opens, so that it reads from the back of a class too.
+void echelonneMenu(QMenu *menu, const QWidget *fenetre);
 
 // Draws `fenetre` at `facteur`: every widget placed in it takes its rect
 // times the factor (the window's own children shifted by `origine`), its
