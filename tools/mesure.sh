@@ -27,12 +27,21 @@ done
 QT_QPA_PLATFORM="offscreen:configfile=$racine/tests/ecrans/projecteur.json" "$construction/tests/bench_zoom" 2>&1 \
     | sed -n 's/^QINFO  : [^ ]* \(.*\): \([0-9.]*\) ms$/bench_zoom|\1|\2 ms/p' >>"$resultats"
 
-mesures=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
-    openbox >/dev/null 2>&1 & sleep 1
-    env -u QT_QPA_PLATFORM /usr/bin/python3 '$racine/tools/mesure/demarrage.py' \
-        '$construction/fenetre_nue' '$construction/app/classification' 21
-" 2>/dev/null)
+# A session bus as on a desktop, where the accessibility bridge asks it at
+# once rather than waiting for it to time out.
+demarrages() {
+    local ecran=$1
+    shift
+    xvfb-run -a -s "-screen 0 ${ecran}x24" dbus-run-session -- bash -c "
+        openbox >/dev/null 2>&1 & sleep 1
+        env -u QT_QPA_PLATFORM HOME=\$(mktemp -d) /usr/bin/python3 '$racine/tools/mesure/demarrage.py' $*
+    " 2>/dev/null
+}
+mesures=$(demarrages 1024x768 "'$construction/fenetre_nue'" "'$construction/app/classification'" 21)
 read -r nueTemps nueMemoire programmeTemps programmeMemoire rapportApparie rapportProcesseur <<<"$mesures"
+# The program against itself: a remembered 200 % against 100 %, where both fit.
+zooms=$(demarrages 1920x1200 "'$construction/app/classification --zoom 100'" "'$construction/app/classification --zoom 200'" 21)
+read -r centTemps _ deuxCentsTemps _ rapportZoom _ <<<"$zooms"
 
 printf '%-16s %-58s %s\n' "benchmark" "case" "median"
 printf '%-16s %-58s %s\n' "---------" "----" "------"
@@ -42,4 +51,7 @@ done <"$resultats"
 awk -v pa="$rapportApparie" -v pp="$rapportProcesseur" -v nt="$nueTemps" -v nm="$nueMemoire" -v pt="$programmeTemps" -v pm="$programmeMemoire" 'BEGIN {
     printf "%-16s %-58s %.0f ms (bare window %.0f ms, ratio %.2f, paired %.2f, processor time %.2f)\n", "start-up", "to the first painted frame", pt, nt, pt / nt, pa, pp
     printf "%-16s %-58s %.1f MiB (bare window %.1f MiB, ratio %.2f)\n", "memory", "peak resident set", pm, nm, pm / nm
+}'
+awk -v c="$centTemps" -v d="$deuxCentsTemps" -v r="$rapportZoom" 'BEGIN {
+    printf "%-16s %-58s %.0f ms (100 %%: %.0f ms, paired ratio %.2f)\n", "start-up", "at 200 %, to the first painted frame", d, c, r
 }'

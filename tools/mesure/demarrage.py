@@ -7,9 +7,12 @@ and its peak memory.
 
 Prints one line: for the bare window then the program, the median time (ms)
 and memory (MiB); then the median of the paired time ratios and the ratio of
-the median processor times. With --detail, every run on the standard error."""
+the median processor times. With --detail, every run on the standard error.
+Each program is a command line ("classification --zoom 200"), so that the
+program can be compared with itself at two settings as well."""
 
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -23,7 +26,7 @@ def lance(programme):
     then, peak resident set in KiB."""
     environnement = dict(os.environ, CLASSIFICATION_PREMIERE_IMAGE="1")
     debut = time.monotonic_ns()
-    processus = subprocess.Popen([programme], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    processus = subprocess.Popen(shlex.split(programme), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                  env=environnement, text=True)
     try:
         for ligne in processus.stdout:
