@@ -1,8 +1,9 @@
 #include "CacheImages.h"
+#include "Echelonne.h"
 #include "InstanceUnique.h"
 #include "OptionsZoom.h"
-#include "ReglagesZoom.h"
 #include "PremiereImage.h"
+#include "ReglagesZoom.h"
 #include "Session.h"
 #include "Tableau.h"
 #include "Zoom.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
             QApplication::applicationName())
             .fileName());
     ui::appliqueOptions(options, session.zoom());
+    ui::echelonneBulles(session.zoom());
     reglages.retiens();
     Tableau tableau(session);
     signalePremiereImage(tableau);

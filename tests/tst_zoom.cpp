@@ -381,6 +381,19 @@ private Q_SLOTS:
         QCOMPARE(session.zoom().facteur(), 1.5);
     }
 
+    // Tool-tips, the graphs' read-out among them, take the zoom, and give it
+    // back whole at 100 %.
+    void toolTipsTakeTheZoom()
+    {
+        ui::Zoom zoom;
+        const QFont normale = QToolTip::font();
+        ui::echelonneBulles(zoom);
+        zoom.setFacteur(2.0);
+        QCOMPARE(QToolTip::font().pixelSize(), 2 * QFontInfo(normale).pixelSize());
+        zoom.setFacteur(1.0);
+        QCOMPARE(QToolTip::font(), normale);
+    }
+
     // A laptop's screen beside the projector: the window taken from one to
     // the other takes the largest level that fits each, centred on it, and
     // full screen fills whichever screen the window is on.

@@ -8,9 +8,12 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -138,6 +141,25 @@ void echelonneMenu(QMenu *menu, const QWidget *fenetre)
     QFont police = menu->font();
     police.setPixelSize(qMax(1, qRound(menu->property(pixelsNormaux).toInt() * Zoom::facteurDe(fenetre))));
     menu->setFont(police);
+}
+
+void echelonneBulles(Zoom &zoom)
+{
+    // Their size at 100 %, in pixels as the screen shows them, without
+    // loading the font to ask it.
+    const QFont normale = QToolTip::font();
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    const qreal pouce = ecran ? ecran->logicalDotsPerInchY() : 96;
+    const qreal pixels = normale.pixelSize() > 0 ? normale.pixelSize() : normale.pointSizeF() * pouce / 72;
+    auto applique = [normale, pixels](qreal facteur) {
+        QFont police = normale;
+        if (!qFuzzyCompare(facteur, 1.0))
+            police.setPixelSize(qMax(1, qRound(pixels * facteur)));
+        QToolTip::setFont(police);
+    };
+    if (!qFuzzyCompare(zoom.facteur(), 1.0))
+        applique(zoom.facteur());
+    QObject::connect(&zoom, &Zoom::facteurChange, &zoom, applique);
 }
 
 void echelonne(QWidget *fenetre, qreal facteur, QPoint origine)

@@ -35,6 +35,10 @@ QPixmap nette(const Image &image, const QWidget *widget);
 // zoom of `fenetre` as it opens, so that it reads from the back of a class too.
 void echelonneMenu(QMenu *menu, const QWidget *fenetre);
 
+// Tool-tips are the application's, one font for them all: they take the
+// session's zoom, and with it the graphs' read-out.
+void echelonneBulles(Zoom &zoom);
+
 // Draws `fenetre` at `facteur`: every widget placed in it takes its rect
 // times the factor (the window's own children shifted by `origine`), its
 // font at the factor times its pixel size, and a button its icon likewise.
