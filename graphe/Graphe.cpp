@@ -73,10 +73,9 @@ Graphe::Graphe(const Session &session, QWidget *principale)
         ? QSize(qRound(principale->width() / facteur), qRound(principale->height() / facteur))
         : d::client;
     if (pleinEcran) {
-        const QSize ecran = principale->size();
-        const QSize dessin = ui::zoome(QRect(QPoint(), client), facteur).size();
-        m_origine = QPoint((ecran.width() - dessin.width()) / 2, (ecran.height() - dessin.height()) / 2);
-        ui::echelonne(this, facteur, m_origine);
+        const ui::Cadrage cadrage = ui::cadrePleinEcran(client, principale->size());
+        m_origine = cadrage.origine;
+        ui::echelonne(this, cadrage.facteur, m_origine);
         ui::commandesZoom(this, session.zoom());
         setWindowState(Qt::WindowFullScreen);
     } else {

@@ -2,8 +2,8 @@
 
 #include "CaseElement.h"
 #include "FenetrePrincipale.h"
-#include "PleinEcran.h"
 #include "Surface.h"
+#include "Zoom.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -99,12 +99,14 @@ private:
     void creeCommandesZoom();
     void suitEcran();
     void changeEcran(QScreen *ecran);
+    void suisTailleDe(QScreen *ecran);
+    void appliqueEcran();
     // The zoom level that fits the screen, or full screen.
-    Cadrage cadrageVoulu() const;
+    ui::Cadrage cadrageVoulu() const;
     // Applies it.
     void appliqueZoom();
     void recadrePleinEcran();
-    void echelonneTout(Cadrage cadrage);
+    void echelonneTout(ui::Cadrage cadrage);
     QSize tailleClient() const;
     QTransform transformationFond() const;
 
@@ -157,7 +159,7 @@ private:
     bool m_iconeDonnee = false;
     QMetaObject::Connection m_suiviEcran; // to the size of the window's screen
     static constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
-    Cadrage m_cadrage; // how the client content is drawn now
+    ui::Cadrage m_cadrage; // how the client content is drawn now
     QAction *m_pleinEcran = nullptr;
     QAction *m_sortiePleinEcran = nullptr;
     QPointer<Rechnom> m_rechnom;

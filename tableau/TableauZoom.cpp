@@ -64,17 +64,25 @@ void Tableau::suitEcran()
     // screen shown on a projector too): the rules are applied to it again.
     connect(windowHandle(), &QWindow::screenChanged, this, &Tableau::changeEcran, Qt::UniqueConnection);
     if (!m_suiviEcran)
-        changeEcran(screen());
+        suisTailleDe(screen());
 }
 
 void Tableau::changeEcran(QScreen *ecran)
 {
-    const bool premier = !m_suiviEcran;
+    suisTailleDe(ecran);
+    appliqueEcran();
+}
+
+void Tableau::suisTailleDe(QScreen *ecran)
+{
     disconnect(m_suiviEcran);
     if (ecran)
-        m_suiviEcran = connect(ecran, &QScreen::geometryChanged, this, [this] { changeEcran(screen()); });
-    if (premier)
-        return;
+        m_suiviEcran = connect(ecran, &QScreen::geometryChanged, this, &Tableau::appliqueEcran);
+}
+
+void Tableau::appliqueEcran()
+{
+    const QScreen *ecran = screen();
     // A full-screen window covers the screen it is now on.
     if (ecran && (windowState() & Qt::WindowFullScreen) && geometry() != ecran->geometry())
         setGeometry(ecran->geometry());
@@ -83,12 +91,12 @@ void Tableau::changeEcran(QScreen *ecran)
         showMaximized();
 }
 
-Cadrage Tableau::cadrageVoulu() const
+ui::Cadrage Tableau::cadrageVoulu() const
 {
     const ui::Zoom &zoom = m_session.zoom();
     const QScreen *ecran = screen();
     if (zoom.pleinEcran())
-        return cadrePleinEcran(ecran ? ecran->geometry().size() : size());
+        return ui::cadrePleinEcran(disposition::client, ecran ? ecran->geometry().size() : size());
     const int niveau
         = ecran ? ui::niveauQuiTient(zoom.niveau(), exterieurNormal, ecran->geometry().size()) : zoom.niveau();
     return { niveau / 100.0, {} };
@@ -117,10 +125,10 @@ void Tableau::appliqueZoom()
 void Tableau::recadrePleinEcran()
 {
     if (m_session.zoom().pleinEcran() && (windowState() & Qt::WindowFullScreen))
-        echelonneTout(cadrePleinEcran(size()));
+        echelonneTout(ui::cadrePleinEcran(disposition::client, size()));
 }
 
-void Tableau::echelonneTout(Cadrage cadrage)
+void Tableau::echelonneTout(ui::Cadrage cadrage)
 {
     if (cadrage == m_cadrage)
         return;

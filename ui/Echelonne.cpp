@@ -39,6 +39,25 @@ const char *const origineFenetre = "ui.origine";
 constexpr int dureeAnnonce = 1200; // milliseconds the new level stays shown
 constexpr qreal pointsAnnonce = 24;
 
+// `police` at `pixels` times `facteur`, never below a pixel.
+QFont aLEchelle(QFont police, qreal pixels, qreal facteur)
+{
+    police.setPixelSize(qMax(1, qRound(pixels * facteur)));
+    return police;
+}
+
+// A placed widget's rect at `facteur`; the window's own children are shifted
+// to where its drawing starts.
+void metEnPlace(QWidget *widget, const QRect &cadre, qreal facteur, QPoint origine)
+{
+    QRect ou = zoome(cadre, facteur);
+    if (widget->parentWidget() == widget->window())
+        ou.translate(origine);
+    if (widget->minimumSize() == widget->maximumSize())
+        widget->setFixedSize(ou.size());
+    widget->setGeometry(ou);
+}
+
 // The font and the icon at 100 % are read at the first zoom, when the
 // window has set them all. A font that the widget inherits follows its
 // parent's.
@@ -47,11 +66,8 @@ void echelonneTexteEtIcone(QWidget *widget, qreal facteur)
     if (!widget->property(pixelsNormaux).isValid() && widget->testAttribute(Qt::WA_SetFont))
         widget->setProperty(pixelsNormaux, widget->font().pixelSize());
     const int pixels = widget->property(pixelsNormaux).toInt(); // 0 when not recorded
-    if (pixels > 0) {
-        QFont police = widget->font();
-        police.setPixelSize(qMax(1, qRound(pixels * facteur)));
-        widget->setFont(police);
-    }
+    if (pixels > 0)
+        widget->setFont(aLEchelle(widget->font(), pixels, facteur));
     // A frame's line is a line of the drawing.
     if (auto *cadre = qobject_cast<QFrame *>(widget); cadre && cadre->frameShape() != QFrame::NoFrame) {
         if (!cadre->property(traitNormal).isValid())
@@ -124,12 +140,7 @@ void place(QWidget *widget, const QRect &cadre)
 {
     widget->setProperty(cadreNormal, cadre);
     const qreal facteur = Zoom::facteurDe(widget);
-    QRect ou = zoome(cadre, facteur);
-    if (widget->parentWidget() == widget->window())
-        ou.translate(widget->window()->property(origineFenetre).toPoint());
-    if (widget->minimumSize() == widget->maximumSize())
-        widget->setFixedSize(ou.size());
-    widget->setGeometry(ou);
+    metEnPlace(widget, cadre, facteur, widget->window()->property(origineFenetre).toPoint());
     if (!qFuzzyCompare(facteur, 1.0))
         echelonneTexteEtIcone(widget, facteur);
 }
@@ -138,9 +149,7 @@ void echelonneMenu(QMenu *menu, const QWidget *fenetre)
 {
     if (!menu->property(pixelsNormaux).isValid())
         menu->setProperty(pixelsNormaux, QFontInfo(menu->font()).pixelSize());
-    QFont police = menu->font();
-    police.setPixelSize(qMax(1, qRound(menu->property(pixelsNormaux).toInt() * Zoom::facteurDe(fenetre))));
-    menu->setFont(police);
+    menu->setFont(aLEchelle(menu->font(), menu->property(pixelsNormaux).toInt(), Zoom::facteurDe(fenetre)));
 }
 
 void echelonneBulles(Zoom &zoom)
@@ -152,10 +161,7 @@ void echelonneBulles(Zoom &zoom)
     const qreal pouce = ecran ? ecran->logicalDotsPerInchY() : 96;
     const qreal pixels = normale.pixelSize() > 0 ? normale.pixelSize() : normale.pointSizeF() * pouce / 72;
     auto applique = [normale, pixels](qreal facteur) {
-        QFont police = normale;
-        if (!qFuzzyCompare(facteur, 1.0))
-            police.setPixelSize(qMax(1, qRound(pixels * facteur)));
-        QToolTip::setFont(police);
+        QToolTip::setFont(qFuzzyCompare(facteur, 1.0) ? normale : aLEchelle(normale, pixels, facteur));
     };
     if (!qFuzzyCompare(zoom.facteur(), 1.0))
         applique(zoom.facteur());
@@ -172,12 +178,7 @@ void echelonne(QWidget *fenetre, qreal facteur, QPoint origine)
         const QVariant cadre = widget->property(cadreNormal);
         if (!cadre.isValid() || widget->window() != fenetre)
             continue;
-        QRect ou = zoome(cadre.toRect(), facteur);
-        if (widget->parentWidget() == fenetre)
-            ou.translate(origine);
-        if (widget->minimumSize() == widget->maximumSize())
-            widget->setFixedSize(ou.size());
-        widget->setGeometry(ou);
+        metEnPlace(widget, cadre.toRect(), facteur, origine);
         echelonneTexteEtIcone(widget, facteur);
     }
 }

@@ -1,5 +1,7 @@
 #include "Zoom.h"
 
+#include "Echelonne.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -84,9 +86,12 @@ int niveauQuiTient(int niveau, QSize exterieur, QSize ecran)
     return trouve;
 }
 
-qreal facteurQuiRemplit(QSize client, QSize ecran)
+Cadrage cadrePleinEcran(QSize contenu, QSize fenetre)
 {
-    return std::min(qreal(ecran.width()) / client.width(), qreal(ecran.height()) / client.height());
+    const qreal facteur
+        = std::min(qreal(fenetre.width()) / contenu.width(), qreal(fenetre.height()) / contenu.height());
+    const QSize dessin = zoome(QRect(QPoint(), contenu), facteur).size();
+    return { facteur, QPoint((fenetre.width() - dessin.width()) / 2, (fenetre.height() - dessin.height()) / 2) };
 }
 
 } // namespace ui

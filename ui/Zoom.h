@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 #include <array>
@@ -59,7 +60,16 @@ private:
 // 100 % is `exterieur` fits on a screen of size `ecran`; 100 % when none does.
 int niveauQuiTient(int niveau, QSize exterieur, QSize ecran);
 
-// The largest factor at which `client` fits in `ecran`, whatever it is.
-qreal facteurQuiRemplit(QSize client, QSize ecran);
+// How a window's content is drawn: scaled by `facteur` from `origine`.
+struct Cadrage {
+    qreal facteur = 1.0;
+    QPoint origine;
+
+    bool operator==(const Cadrage &) const = default;
+};
+
+// Full screen: `contenu` (its size at 100 %) scaled uniformly to the largest
+// size that fits `fenetre`, whatever the factor, and centred in it.
+Cadrage cadrePleinEcran(QSize contenu, QSize fenetre);
 
 } // namespace ui
