@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -24,10 +25,13 @@ QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 
 } // namespace
 
-const QPixmap &CadreCase::pixmap(QSize taille, qreal facteur, qreal ratio) const
+const QPixmap &CadreCase::pixmap(qreal facteur, qreal ratio) const
 {
-    if (!qFuzzyCompare(facteur, m_facteur) || !qFuzzyCompare(ratio, m_pixmap.devicePixelRatio())
-        || taille != m_pixmap.deviceIndependentSize().toSize()) {
+    if (!qFuzzyCompare(facteur, m_facteur) || !qFuzzyCompare(ratio, m_pixmap.devicePixelRatio())) {
+        // As large as the largest box at this zoom, whose rounding makes
+        // some a pixel wider than others: each box shows its own part.
+        const QSize taille(qCeil(disposition::tailleCase.width() * facteur) + 1,
+            qCeil(disposition::tailleCase.height() * facteur) + 1);
         m_pixmap = QPixmap(taille * ratio);
         m_pixmap.setDevicePixelRatio(ratio);
         m_pixmap.fill(Qt::transparent);
@@ -66,7 +70,7 @@ void CaseElement::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     peintre.drawPixmap(0, 0, m_image);
-    peintre.drawPixmap(0, 0, m_cadre.pixmap(size(), ui::Zoom::facteurDe(this), devicePixelRatioF()));
+    peintre.drawPixmap(0, 0, m_cadre.pixmap(ui::Zoom::facteurDe(this), devicePixelRatioF()));
 }
 
 void CaseElement::mouseMoveEvent(QMouseEvent *)

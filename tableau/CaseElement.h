@@ -9,7 +9,7 @@
 class CadreCase
 {
 public:
-    const QPixmap &pixmap(QSize taille, qreal facteur, qreal ratio) const;
+    const QPixmap &pixmap(qreal facteur, qreal ratio) const;
 
 private:
     mutable QPixmap m_pixmap;
