@@ -44,11 +44,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegion>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -425,18 +427,25 @@ void Tableau::paintEvent(QPaintEvent *)
     }
 
     QPainter peintre(this);
-    peintre.fillRect(rect(), ui::blanc);
+    // A vertical gradient of 801 lines, white at the top, under white where
+    // the zoom's rounding leaves a column or a line of the window beyond it.
+    constexpr int derniere = 600;
+    const QRectF degrade(-0.5, -0.5, disposition::client.width(), derniere + 1);
+    const QRectF couvert = transformationFond().mapRect(degrade);
+    // A pixel inside each edge, whatever the rounding of the lines.
+    const QRect surementCouvert(QPoint(qCeil(couvert.left()) + 1, qCeil(couvert.top()) + 1),
+        QPoint(qFloor(couvert.right()) - 2, qFloor(couvert.bottom()) - 2));
+    for (const QRect &bande : QRegion(rect()).subtracted(surementCouvert))
+        peintre.fillRect(bande, ui::blanc);
     peintre.setTransform(transformationFond());
     ui::Surface fond(peintre, size());
-    // A vertical gradient of 801 lines, white at the top.
-    constexpr int derniere = 600;
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
         const int b = ui::arrondi(255 - double(y) / derniere * 75);
         // Each line filled as the rectangle that a one-pixel pen with square
         // ends covers: the same pixels at every pixel ratio and zoom, and
         // quick to fill however large the zoom makes it.
-        peintre.fillRect(QRectF(-0.5, y - 0.5, 801, 1), QColor(a, a, b));
+        peintre.fillRect(QRectF(degrade.left(), y - 0.5, degrade.width(), 1), QColor(a, a, b));
     }
 
     // What each label of the key box shows, written beside it and joined to it.

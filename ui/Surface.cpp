@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace ui {
@@ -144,7 +145,7 @@ const QFontMetricsF &Surface::mesures() const
     return *m_mesures;
 }
 
-Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
+const QTextLayout &Surface::texteMesure(const QString &texte) const
 {
     constexpr qsizetype textesGardes = 4096;
     // What shapes a text here: the face, its size in pixels, bold and
@@ -153,18 +154,27 @@ Surface::TexteMesure &Surface::texteMesure(const QString &texte) const
         m_clePolice = m_police.family() + QChar(0x1f) + QString::number(m_police.pixelSize())
             + (m_police.bold() ? u'g' : u'n') + (m_police.italic() ? u'i' : u'd') + QChar(0x1f);
     const QString cle = m_clePolice + texte;
-    auto trouve = m_textes.find(cle);
-    if (trouve == m_textes.end()) {
+    auto trouve = m_textes.constFind(cle);
+    if (trouve == m_textes.constEnd()) {
         if (m_textes.size() >= textesGardes)
             m_textes.clear();
-        trouve = m_textes.insert(cle, { mesures().horizontalAdvance(texte), std::nullopt });
+        // One line, as wide as it needs, its top on the drawing position.
+        auto mise = std::make_shared<QTextLayout>(texte, m_police);
+        mise->setCacheEnabled(true);
+        mise->beginLayout();
+        QTextLine ligne = mise->createLine();
+        ligne.setLeadingIncluded(true);
+        ligne.setLineWidth(std::numeric_limits<int>::max());
+        mise->endLayout();
+        trouve = m_textes.insert(cle, std::move(mise));
     }
-    return *trouve;
+    return **trouve;
 }
 
 qreal Surface::largeurTexte(const QString &texte) const
 {
-    return texteMesure(texte).largeur;
+    // With the spaces that end it: the next text goes after them.
+    return texteMesure(texte).lineAt(0).horizontalAdvance();
 }
 
 qreal Surface::hauteurTexte(const QString &) const
@@ -176,16 +186,10 @@ qreal Surface::hauteurTexte(const QString &) const
 void Surface::ecrit(const QString &texte)
 {
     QPainter &p = peintre();
-    p.setFont(m_police);
     p.setPen(m_couleurTexte);
-    TexteMesure &mesure = texteMesure(texte);
-    if (!mesure.dessin) {
-        mesure.dessin.emplace(texte);
-        mesure.dessin->setTextFormat(Qt::PlainText);
-        mesure.dessin->setPerformanceHint(QStaticText::AggressiveCaching);
-    }
-    p.drawStaticText(m_position, *mesure.dessin);
-    m_position.rx() += mesure.largeur;
+    const QTextLayout &mise = texteMesure(texte);
+    mise.draw(&p, m_position);
+    m_position.rx() += mise.lineAt(0).horizontalAdvance();
 }
 
 void Surface::finLigne()

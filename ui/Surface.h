@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
-#include <QStaticText>
+#include <QTextLayout>
 
 #include <memory>
 #include <optional>
@@ -115,11 +115,8 @@ private:
     void termine();
     void appliqueCrayon(QColor contour);
     const QFontMetricsF &mesures() const;
-    struct TexteMesure {
-        qreal largeur;
-        std::optional<QStaticText> dessin;
-    };
-    TexteMesure &texteMesure(const QString &texte) const;
+    // A text shaped once in the current font, for its width and its drawing.
+    const QTextLayout &texteMesure(const QString &texte) const;
 
     QSize m_taille;
     qreal m_ratio = 1.0;
@@ -133,8 +130,8 @@ private:
     mutable std::optional<QFontMetricsF> m_mesures; // of m_police
     mutable QString m_clePolice; // of m_police, empty until asked
     // Shaping text is most of the cost of a drawing; the same few texts come
-    // back at every pass, so their widths and layouts are kept.
-    mutable QHash<QString, TexteMesure> m_textes;
+    // back at every pass, so their layouts are kept.
+    mutable QHash<QString, std::shared_ptr<const QTextLayout>> m_textes;
     QColor m_couleurTexte = noir;
     bool m_plein = false;
     QColor m_couleurRemplissage = noir;
