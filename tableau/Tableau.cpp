@@ -431,13 +431,14 @@ void Tableau::paintEvent(QPaintEvent *)
     // the zoom's rounding leaves a column or a line of the window beyond it.
     constexpr int derniere = 600;
     const QRectF degrade(-0.5, -0.5, disposition::client.width(), derniere + 1);
-    const QRectF couvert = transformationFond().mapRect(degrade);
+    const QTransform etirement = transformationFond();
+    const QRectF couvert = etirement.mapRect(degrade);
     // A pixel inside each edge, whatever the rounding of the lines.
     const QRect surementCouvert(QPoint(qCeil(couvert.left()) + 1, qCeil(couvert.top()) + 1),
         QPoint(qFloor(couvert.right()) - 2, qFloor(couvert.bottom()) - 2));
     for (const QRect &bande : QRegion(rect()).subtracted(surementCouvert))
         peintre.fillRect(bande, ui::blanc);
-    peintre.setTransform(transformationFond());
+    peintre.setTransform(etirement);
     ui::Surface fond(peintre, size());
     for (int y = 0; y <= derniere; ++y) {
         const int a = ui::arrondi(255 - double(y) / derniere * 55);
