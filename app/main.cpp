@@ -3,6 +3,7 @@
 #include "InstanceUnique.h"
 #include "OptionsZoom.h"
 #include "PremiereImage.h"
+#include "PreparationDemarrage.h"
 #include "ReglagesZoom.h"
 #include "Session.h"
 #include "Tableau.h"
@@ -22,7 +23,9 @@ Q_LOGGING_CATEGORY(lcInstance, "classification.instance")
 
 int main(int argc, char *argv[])
 {
+    PreparationDemarrage preparation;
     QApplication application(argc, argv);
+    preparation.attends();
     QApplication::setApplicationName(QStringLiteral("classification"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("io.github.classification_periodique.Classification"));

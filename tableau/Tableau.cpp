@@ -13,6 +13,7 @@
 #include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
+#include "Image.h"
 #include "ImageCase.h"
 #include "Images.h"
 #include "ImagesPages.h"
@@ -227,6 +228,7 @@ void Tableau::creeBarre()
         { "boutonTemperature", tr("&Température"), tr("État physique des éléments à une température choisie"),
             disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
     };
+    std::vector<std::pair<const ui::Image *, QSize>> icones;
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1StringView(b.nom));
@@ -236,6 +238,8 @@ void Tableau::creeBarre()
             bouton->setIconSize(b.image->taille());
         }
         ui::place(bouton, b.cadre);
+        if (b.image) // at the size the button will ask for, now that it is placed
+            icones.emplace_back(b.image, bouton->size().boundedTo(bouton->iconSize()) * devicePixelRatioF());
         bouton->setText(b.texte);
         bouton->setShortcut(ui::mnemonique(b.texte));
         bouton->setToolTip(b.bulle);
@@ -258,6 +262,8 @@ void Tableau::creeBarre()
             m_boutonsOutils.push_back(bouton);
         }
     }
+
+    m_iconesPreparees = ui::Image::prepareCopies(icones);
 
     menugraphe = new QMenu(u"menugraphe"_s, this);
     menugraphe->setObjectName(u"menugraphe"_s);

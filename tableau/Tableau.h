@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 #include <vector>
 
 class CalculMasse;
@@ -152,6 +153,7 @@ private:
     int m_caseCle = 1; // the element the key box shows
     JeuSurTableau *m_jeu = nullptr;
 
+    std::future<void> m_iconesPreparees; // the tool row's pictures, drawn meanwhile
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;
     qint16 verrou = 0;

@@ -157,6 +157,36 @@ private Q_SLOTS:
         }
     }
 
+    // The tool row's icons are drawn ahead on another core: what the button
+    // then shows must be what it would have drawn itself, and a dimmed
+    // button must still get its dimmed copy.
+    void iconCopiesDrawnAheadAreThoseDrawnOnDemand_data()
+    {
+        QTest::addColumn<const Image *>("image");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("states at 100 %") << &ui::images::etatPhysique() << QSize(63, 20);
+        QTest::newRow("states at 200 %") << &ui::images::etatPhysique() << QSize(126, 40);
+        QTest::newRow("list at 125 %") << &ui::images::liste() << QSize(20, 20);
+        QTest::newRow("printer at 175 %") << &ui::images::imprimante() << QSize(56, 40);
+    }
+
+    void iconCopiesDrawnAheadAreThoseDrawnOnDemand()
+    {
+        QFETCH(const Image *, image);
+        QFETCH(QSize, pixels);
+        auto copie = [&](QIcon::Mode mode) {
+            return image->icone().pixmap(pixels, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage surDemande = copie(QIcon::Normal);
+        const QImage estompee = copie(QIcon::Disabled);
+
+        Image::prepareCopies({ { image, pixels } }).wait();
+        QCOMPARE(copie(QIcon::Disabled), estompee);
+        QCOMPARE(copie(QIcon::Normal), surDemande);
+        QVERIFY(!image->copiePreparee(pixels)); // given once, to the icon that asked
+        QVERIFY(estompee != surDemande);
+    }
+
     void pointersTakeTheFingertipAsHotSpot()
     {
         for (const QCursor &curseur : { ui::images::curseurElement(), ui::images::curseurMain() }) {

@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <memory>
 #include <tuple>
 
 namespace ui {
@@ -39,6 +40,16 @@ QPixmap Image::pixmap(qreal ratio) const
 
 namespace {
 
+// A copy as an icon draws it for its normal state, on a transparent ground.
+QImage copieTransparente(const Image &image, QSize pixels)
+{
+    QImage copie(pixels, QImage::Format_ARGB32_Premultiplied);
+    copie.fill(Qt::transparent);
+    QPainter peintre(&copie);
+    image.dessine(peintre, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return copie;
+}
+
 // Draws the picture at whatever size and pixel ratio the icon is asked for,
 // so that no copy is made ahead for a screen that will never show it.
 class MoteurIcone : public QIconEngine
@@ -64,10 +75,17 @@ public:
         const auto cle = std::tuple(taille.width(), taille.height(), mode, etat);
         auto trouvee = m_copies.find(cle);
         if (trouvee == m_copies.end()) {
-            QPixmap copie(taille);
-            copie.fill(Qt::transparent);
-            QPainter peintre(&copie);
-            paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
+            const std::optional<QImage> preparee
+                = mode == QIcon::Disabled ? std::nullopt : m_image.copiePreparee(taille);
+            QPixmap copie;
+            if (preparee) {
+                copie = QPixmap::fromImage(*preparee);
+            } else {
+                copie = QPixmap(taille);
+                copie.fill(Qt::transparent);
+                QPainter peintre(&copie);
+                paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
+            }
             trouvee = m_copies.emplace(cle, copie).first;
         }
         return trouvee->second;
@@ -86,6 +104,36 @@ private:
 };
 
 } // namespace
+
+std::future<void> Image::prepareCopies(const std::vector<std::pair<const Image *, QSize>> &copies)
+{
+    struct Copie {
+        const Image *image;
+        QSize pixels;
+        std::promise<QImage> promesse;
+    };
+    // Drawn one after the other by one worker: the window being built keeps the other core.
+    auto aDessiner = std::make_shared<std::vector<Copie>>();
+    aDessiner->reserve(copies.size());
+    for (const auto &[image, pixels] : copies) {
+        Copie &copie = aDessiner->emplace_back(Copie { image, pixels, {} });
+        image->m_preparees[{ pixels.width(), pixels.height() }] = copie.promesse.get_future().share();
+    }
+    return std::async(std::launch::async, [aDessiner] {
+        for (Copie &copie : *aDessiner)
+            copie.promesse.set_value(copieTransparente(*copie.image, copie.pixels));
+    });
+}
+
+std::optional<QImage> Image::copiePreparee(QSize pixels) const
+{
+    const auto trouvee = m_preparees.find({ pixels.width(), pixels.height() });
+    if (trouvee == m_preparees.end())
+        return std::nullopt;
+    QImage copie = trouvee->second.get();
+    m_preparees.erase(trouvee);
+    return copie;
+}
 
 QIcon Image::icone() const
 {
