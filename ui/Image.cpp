@@ -40,13 +40,24 @@ QPixmap Image::pixmap(qreal ratio) const
 
 namespace {
 
-// A copy as an icon draws it for its normal state, on a transparent ground.
-QImage copieTransparente(const Image &image, QSize pixels)
+// The picture as an icon shows it in `mode`: a disabled one dimmed.
+void dessineIcone(const Image &image, QPainter &peintre, const QRect &cible, QIcon::Mode mode)
+{
+    constexpr qreal opaciteInactive = 0.4;
+    peintre.save();
+    if (mode == QIcon::Disabled)
+        peintre.setOpacity(opaciteInactive);
+    image.dessine(peintre, QRectF(cible));
+    peintre.restore();
+}
+
+// A copy of the icon, on a transparent ground; the other core may draw it.
+QImage copieIcone(const Image &image, QSize pixels, QIcon::Mode mode)
 {
     QImage copie(pixels, QImage::Format_ARGB32_Premultiplied);
     copie.fill(Qt::transparent);
     QPainter peintre(&copie);
-    image.dessine(peintre, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    dessineIcone(image, peintre, QRect(QPoint(0, 0), pixels), mode);
     return copie;
 }
 
@@ -61,12 +72,7 @@ public:
 
     void paint(QPainter *peintre, const QRect &cible, QIcon::Mode mode, QIcon::State) override
     {
-        constexpr qreal opaciteInactive = 0.4;
-        peintre->save();
-        if (mode == QIcon::Disabled)
-            peintre->setOpacity(opaciteInactive);
-        m_image.dessine(*peintre, QRectF(cible));
-        peintre->restore();
+        dessineIcone(m_image, *peintre, cible, mode);
     }
 
     // Each copy is drawn once: a button asks for its picture at every paint.
@@ -75,18 +81,11 @@ public:
         const auto cle = std::tuple(taille.width(), taille.height(), mode, etat);
         auto trouvee = m_copies.find(cle);
         if (trouvee == m_copies.end()) {
-            const std::optional<QImage> preparee
-                = mode == QIcon::Disabled ? std::nullopt : m_image.copiePreparee(taille);
-            QPixmap copie;
-            if (preparee) {
-                copie = QPixmap::fromImage(*preparee);
-            } else {
-                copie = QPixmap(taille);
-                copie.fill(Qt::transparent);
-                QPainter peintre(&copie);
-                paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
-            }
-            trouvee = m_copies.emplace(cle, copie).first;
+            // Only the normal copies are drawn ahead.
+            std::optional<QImage> copie = mode == QIcon::Disabled ? std::nullopt : m_image.copiePreparee(taille);
+            if (!copie)
+                copie = copieIcone(m_image, taille, mode);
+            trouvee = m_copies.emplace(cle, QPixmap::fromImage(*copie)).first;
         }
         return trouvee->second;
     }
@@ -121,7 +120,7 @@ std::future<void> Image::prepareCopies(const std::vector<std::pair<const Image *
     }
     return std::async(std::launch::async, [aDessiner] {
         for (Copie &copie : *aDessiner)
-            copie.promesse.set_value(copieTransparente(*copie.image, copie.pixels));
+            copie.promesse.set_value(copieIcone(*copie.image, copie.pixels, QIcon::Normal));
     });
 }
 
