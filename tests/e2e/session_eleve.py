@@ -70,7 +70,15 @@ def exterieur(identifiant):
 
 
 def active():
-    return int(sortie("xdotool", "getactivewindow").strip())
+    """The focused window, or None while focus passes from one window to another."""
+    resultat = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+    return int(resultat.stdout) if resultat.returncode == 0 and resultat.stdout.strip() else None
+
+
+def autre_active():
+    """The focused window when it is not the main window, else None."""
+    fenetre_active = active()
+    return fenetre_active if fenetre_active not in (None, principale) else None
 
 
 def clique(x, y):
@@ -196,7 +204,7 @@ verifie(vue == (250, 210, 180), f"the legend shows the alkali swatch (got {vue})
 # A card: sodium, then a step to magnesium with the arrow, then closed.
 survole(*ecran(52, 208))
 clique(*ecran(52, 208))
-carte = attend(lambda: (lambda a: a if a != principale else None)(active()), "the card window")
+carte = attend(autre_active, "the card window")
 time.sleep(0.5)
 (kx, ky, kl, kh), _ = geometrie(carte)
 verifie((kl, kh) == (730, 477), f"the card's client area is 730 x 477 (got {kl} x {kh})")
@@ -248,7 +256,7 @@ debut = time.monotonic()
 sodium.queryAction().doAction(0)
 duree = time.monotonic() - debut
 verifie(duree < 1.0, f"pressing a box through the accessibility bus answers at once ({duree:.2f} s)")
-attend(lambda: active() != principale, "the card opened by the screen reader")
+attend(autre_active, "the card opened by the screen reader")
 fiche_lue = noeud(lambda n: n.name == "Carte d'identité du sodium", "the card named «Carte d'identité du sodium»")
 etape("the card is named «Carte d'identité du sodium»")
 feuille = noeud(lambda n: n.queryText().getText(0, -1).startswith("Numéro atomique : Z = 11\n"), "the sheet's text",
@@ -279,12 +287,13 @@ fenetre("Recherche à partir du nom")
 etape("«&Liste» opens the search window")
 tape("fer")
 touches("Return")
-attend(lambda: active() not in (principale,) and not fenetres("Recherche à partir du nom"), "the card of the chosen name")
+attend(lambda: not fenetres("Recherche à partir du nom") and autre_active(), "the card of the chosen name")
 verifie(legendes_cle(app)[2:] == ["Fe", "fer"], "choosing «fer» shows iron in the key box and opens its card")
 capture("6-carte-fer")
 touches("Escape")
-if active() != principale:
-    (kx, ky, _, _), _ = geometrie(active())
+carte_fer = autre_active()
+if carte_fer:
+    (kx, ky, _, _), _ = geometrie(carte_fer)
     clique(kx + 696 + 10, ky + 8 + 10)
 attend(lambda: active() == principale, "the card to close")
 
@@ -304,7 +313,7 @@ etape("Escape closes the Mendeleev page")
 # Started again while it runs, behind another program's window: the open
 # window comes back to the front, and the new copy ends at once.
 autre = subprocess.Popen(["xmessage", "-name", "autre", "-geometry", "1000x740+0+0", "Un autre programme"])
-attend(lambda: active() != principale, "another program's window in front")
+attend(autre_active, "another program's window in front")
 try:
     seconde = subprocess.run([PROGRAMME], timeout=20)
 except subprocess.TimeoutExpired:
