@@ -42,7 +42,7 @@ def attend(condition, message, delai=10.0):
         if resultat:
             return resultat
         time.sleep(0.1)
-    echoue(f"timed out: {message}")
+    echoue(f"timed out: {message() if callable(message) else message}")
 
 
 def fenetres(titre):
@@ -151,12 +151,22 @@ def verifie(condition, message):
     etape(message)
 
 
+def verifie_bientot(condition, message, delai=5.0):
+    """For what the program shows once it has handled an event: a loaded
+    machine may take longer than the pauses between the steps."""
+    fin = time.monotonic() + delai
+    while not condition() and time.monotonic() < fin:
+        time.sleep(0.1)
+    verifie(condition(), message() if callable(message) else message)
+
+
 # Start-up: a centred 801 x 542 window on a 1024 x 768 screen.
 programme = subprocess.Popen([PROGRAMME])
 principale = fenetre(TITRE)
-time.sleep(1.0)
+verifie_bientot(lambda: geometrie(principale)[0][2:] == (801, 542),
+                lambda: f"the main window's client area is 801 x 542 (got {geometrie(principale)[0][2:]})")
+time.sleep(0.5)
 (cx, cy, cl, ch), _ = geometrie(principale)
-verifie((cl, ch) == (801, 542), f"the main window's client area is 801 x 542 (got {cl} x {ch})")
 ox, oy, ol, oh = exterieur(principale)
 verifie(abs(ox - (ECRAN[0] - ol) // 2) <= 1 and abs(oy - (ECRAN[1] - oh) // 2) <= 1,
         f"the main window is centred (frame at {ox}, {oy}, {ol} x {oh})")
@@ -172,7 +182,8 @@ def ecran(x, y):
 
 # Hovering iron.
 survole(*ecran(332, 256))
-verifie(legendes_cle(app) == [" 26", "55,8", "Fe", "fer"], "hovering iron shows « 26», «55,8», «Fe», «fer»")
+verifie_bientot(lambda: legendes_cle(app) == [" 26", "55,8", "Fe", "fer"],
+                "hovering iron shows « 26», «55,8», «Fe», «fer»")
 
 # The keyboard: the focus starts on hydrogen; Right goes to helium, and the
 # screen reader is told which element has the focus.
@@ -186,15 +197,20 @@ def focalise():
     return None
 
 
+attend(lambda: active() == principale, lambda: f"the main window to have the keyboard (window {active()} active)")
+attend(lambda: focalise() == "Carte d'identité hydrogène", lambda: f"the focus on hydrogen at start (on «{focalise()}»)")
 touches("Right")
-attend(lambda: focalise() == "Carte d'identité hélium", "the focus on helium")
+attend(lambda: focalise() == "Carte d'identité hélium",
+       lambda: f"the focus on helium (on «{focalise()}», window {active()} active, main window {principale})")
 verifie(legendes_cle(app)[2:] == ["He", "hélium"], "Right from hydrogen focuses helium, named to the screen reader")
 
 # The families mode.
 clique(*ecran(224 + 36, 30))
-image = capture("2-familles")
 attendues = {11: ((32, 184), (250, 210, 180)), 17: ((672, 184), (100, 250, 180)),
              18: ((712, 184), (100, 180, 250)), 26: ((312, 232), (255, 255, 255))}
+(bx, by), rgb = attendues[11]
+image = attend(lambda: (lambda i: i if couleur(i, *ecran(bx + 38, by + 46)) == rgb else None)(capture("2-familles")),
+               "the families mode on screen")
 for z, ((bx, by), rgb) in attendues.items():
     vue = couleur(image, *ecran(bx + 38, by + 46))
     verifie(vue == rgb, f"in the families mode box {z} is {rgb} (got {vue})")
@@ -206,8 +222,9 @@ survole(*ecran(52, 208))
 clique(*ecran(52, 208))
 carte = attend(autre_active, "the card window")
 time.sleep(0.5)
+verifie_bientot(lambda: geometrie(carte)[0][2:] == (730, 477),
+                lambda: f"the card's client area is 730 x 477 (got {geometrie(carte)[0][2:]})")
 (kx, ky, kl, kh), _ = geometrie(carte)
-verifie((kl, kh) == (730, 477), f"the card's client area is 730 x 477 (got {kl} x {kh})")
 kox, koy, kol, _ = exterieur(carte)
 verifie(abs(kox - (ECRAN[0] - kol) // 2) <= 1, f"the card is centred horizontally (frame left {kox})")
 verifie(koy == oy + 69, f"the card stands 69 pixels below the main window's top (frame top {koy}, main {oy})")
