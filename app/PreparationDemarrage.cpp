@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
+
 namespace {
 
 // The desktop's configuration, with the user's own, and one rule more: Type 1
@@ -35,13 +37,23 @@ void prepareFontconfig()
         FcConfigDestroy(configuration);
 }
 
+std::thread demarre()
+{
+    // fontconfig reads the decimal numbers of its files in the current
+    // locale, and QApplication puts the environment's locale in place while
+    // the thread may be reading them (a French one reads "0.5" as 0 then):
+    // in place before, it no longer changes under the reader.
+    std::setlocale(LC_ALL, "");
+    return std::thread([] {
+        prepareFontconfig();
+        Elements::table();
+    });
+}
+
 } // namespace
 
 PreparationDemarrage::PreparationDemarrage()
-    : m_travail([] {
-        prepareFontconfig();
-        Elements::table();
-    })
+    : m_travail(demarre())
 { }
 
 PreparationDemarrage::~PreparationDemarrage()

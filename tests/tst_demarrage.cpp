@@ -7,6 +7,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
+
 // The start prepares fontconfig on another core, with one rule of its own;
 // the fonts the program writes with must come through unchanged.
 class TestDemarrage : public QObject
@@ -14,6 +16,26 @@ class TestDemarrage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // QApplication sets the locale too, but only once the fonts are being
+    // read: the reading must not see the locale change under it.
+    void theEnvironmentsLocaleIsInPlaceBeforeTheFontsAreRead()
+    {
+        const QByteArray avant = std::setlocale(LC_ALL, nullptr);
+        const bool defini = qEnvironmentVariableIsSet("LC_ALL");
+        const QByteArray environnement = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C.UTF-8");
+        std::setlocale(LC_ALL, "C");
+        {
+            PreparationDemarrage preparation;
+            QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), "C.UTF-8");
+        }
+        if (defini)
+            qputenv("LC_ALL", environnement);
+        else
+            qunsetenv("LC_ALL");
+        std::setlocale(LC_ALL, avant.constData());
+    }
+
     void preparedFontsLeaveOutType1AndKeepTheProgramsFaces()
     {
         PreparationDemarrage preparation;
