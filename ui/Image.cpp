@@ -116,7 +116,7 @@ std::future<void> Image::prepareCopies(const std::vector<std::pair<const Image *
     aDessiner->reserve(copies.size());
     for (const auto &[image, pixels] : copies) {
         Copie &copie = aDessiner->emplace_back(Copie { image, pixels, {} });
-        image->m_preparees[{ pixels.width(), pixels.height() }] = copie.promesse.get_future().share();
+        image->m_preparees[{ pixels.width(), pixels.height() }] = copie.promesse.get_future();
     }
     return std::async(std::launch::async, [aDessiner] {
         for (Copie &copie : *aDessiner)

@@ -44,7 +44,7 @@ private:
     QSize m_taille;
     Trace m_trace;
     mutable std::map<qreal, QPixmap> m_copies;
-    mutable std::map<std::pair<int, int>, std::shared_future<QImage>> m_preparees;
+    mutable std::map<std::pair<int, int>, std::future<QImage>> m_preparees;
 };
 
 } // namespace ui
