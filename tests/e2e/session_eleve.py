@@ -35,14 +35,26 @@ def sortie(*commande):
     return subprocess.run(commande, check=True, capture_output=True, text=True).stdout
 
 
-def attend(condition, message, delai=10.0):
+def texte(message):
+    """A message, or a function that writes it once the outcome is known."""
+    return message() if callable(message) else message
+
+
+def sonde(condition, delai):
+    """The condition's first true result within the delay, or its last false one."""
     fin = time.monotonic() + delai
-    while time.monotonic() < fin:
-        resultat = condition()
-        if resultat:
-            return resultat
+    resultat = condition()
+    while not resultat and time.monotonic() < fin:
         time.sleep(0.1)
-    echoue(f"timed out: {message() if callable(message) else message}")
+        resultat = condition()
+    return resultat
+
+
+def attend(condition, message, delai=10.0):
+    resultat = sonde(condition, delai)
+    if not resultat:
+        echoue(f"timed out: {texte(message)}")
+    return resultat
 
 
 def fenetres(titre):
@@ -154,10 +166,7 @@ def verifie(condition, message):
 def verifie_bientot(condition, message, delai=5.0):
     """For what the program shows once it has handled an event: a loaded
     machine may take longer than the pauses between the steps."""
-    fin = time.monotonic() + delai
-    while not condition() and time.monotonic() < fin:
-        time.sleep(0.1)
-    verifie(condition(), message() if callable(message) else message)
+    verifie(sonde(condition, delai), texte(message))
 
 
 # Start-up: a centred 801 x 542 window on a 1024 x 768 screen.
@@ -208,9 +217,16 @@ verifie(legendes_cle(app)[2:] == ["He", "hélium"], "Right from hydrogen focuses
 clique(*ecran(224 + 36, 30))
 attendues = {11: ((32, 184), (250, 210, 180)), 17: ((672, 184), (100, 250, 180)),
              18: ((712, 184), (100, 180, 250)), 26: ((312, 232), (255, 255, 255))}
-(bx, by), rgb = attendues[11]
-image = attend(lambda: (lambda i: i if couleur(i, *ecran(bx + 38, by + 46)) == rgb else None)(capture("2-familles")),
-               "the families mode on screen")
+
+
+def familles_a_l_ecran():
+    """A screenshot once box 11 shows the alkali colour, else None."""
+    (bx, by), rgb = attendues[11]
+    image = capture("2-familles")
+    return image if couleur(image, *ecran(bx + 38, by + 46)) == rgb else None
+
+
+image = attend(familles_a_l_ecran, "the families mode on screen")
 for z, ((bx, by), rgb) in attendues.items():
     vue = couleur(image, *ecran(bx + 38, by + 46))
     verifie(vue == rgb, f"in the families mode box {z} is {rgb} (got {vue})")
