@@ -5,6 +5,7 @@
 #include "PremiereImage.h"
 #include "PreparationDemarrage.h"
 #include "ReglagesZoom.h"
+#include "ReserveCases.h"
 #include "Session.h"
 #include "Tableau.h"
 #include "Zoom.h"
@@ -63,7 +64,8 @@ int main(int argc, char *argv[])
     ui::appliqueOptions(options, session.zoom());
     ui::echelonneBulles(session.zoom());
     reglages.retiens();
-    Tableau tableau(session);
+    const ReserveCases reserve = ReserveCases::duProgramme();
+    Tableau tableau(session, &reserve);
     signalePremiereImage(tableau);
     tableau.affiche();
     instance.ecoute([&tableau] {

@@ -54,6 +54,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,9 +121,10 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 
 } // namespace
 
-Tableau::Tableau(Session &session)
+Tableau::Tableau(Session &session, const ReserveCases *reserve)
     : m_session(session)
     , dessine(disposition::tailleCase)
+    , m_reserve(reserve)
 {
     setWindowTitle(tr("Classification périodique des éléments"));
     setFont(ui::police(ui::Face::MSSansSerif, 8));
@@ -427,6 +431,10 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
+    // Once the first frame is on screen: the kept boxes are checked, and
+    // this run's are kept for the next start.
+    if (!std::exchange(m_peinte, true) && m_reserve)
+        QTimer::singleShot(0, this, &Tableau::retiensCases);
     if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
         trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
@@ -584,20 +592,64 @@ void Tableau::desclass()
     dessineCases();
 }
 
-void Tableau::dessineCases()
+ReserveCases::Cle Tableau::cleCases() const
 {
     // Drawn at the zoom times the pixel ratio, and shown pixel for pixel.
-    const qreal ratio = devicePixelRatioF() * m_cadrage.facteur;
-    if (!qFuzzyCompare(dessine.ratio(), ratio))
-        dessine.redimensionne(disposition::tailleCase, ratio);
-    const int m = modeAffiche();
-    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
-    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        ui::dessineCase(dessine, z, m, ecrits);
-        QPixmap image = QPixmap::fromImage(dessine.copie());
-        image.setDevicePixelRatio(devicePixelRatioF());
-        cases[std::size_t(z)]->setImage(image);
+    return { devicePixelRatioF() * m_cadrage.facteur, modeAffiche(), m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits };
+}
+
+bool Tableau::dessineCases()
+{
+    const ReserveCases::Cle cle = cleCases();
+    if (!qFuzzyCompare(dessine.ratio(), cle.ratio))
+        dessine.redimensionne(disposition::tailleCase, cle.ratio);
+    // Until the window is first on screen, the pictures that the last run
+    // kept for the same drawing stand for this one's; it draws them once
+    // the first frame is shown.
+    if (!m_peinte && m_reserve) {
+        if (std::optional<std::vector<QImage>> gardees = m_reserve->lit(cle)) {
+            m_casesGardees = true;
+            return montreCases(std::move(*gardees));
+        }
     }
+    m_casesGardees = false;
+    std::vector<QImage> images;
+    images.reserve(cases.size());
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        ui::dessineCase(dessine, z, cle.mode, cle.ecrits);
+        images.push_back(dessine.copie());
+    }
+    return montreCases(std::move(images));
+}
+
+bool Tableau::montreCases(std::vector<QImage> images)
+{
+    bool change = false;
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+        QPixmap image = QPixmap::fromImage(std::move(images[std::size_t(z - forme::premierElement)]));
+        image.setDevicePixelRatio(devicePixelRatioF());
+        // Compared as the screen keeps them, after the same conversion.
+        const QImage avant = cases[std::size_t(z)]->image().toImage();
+        const QImage apres = image.toImage();
+        if (avant.size() == apres.size() && avant.format() == apres.format()
+            && std::memcmp(avant.constBits(), apres.constBits(), std::size_t(apres.sizeInBytes())) == 0)
+            continue;
+        cases[std::size_t(z)]->setImage(image);
+        change = true;
+    }
+    return change;
+}
+
+void Tableau::retiensCases()
+{
+    // Drawn by this run, the kept pictures show whether fonts or their
+    // settings have changed since they were kept.
+    if (m_casesGardees && !dessineCases())
+        return;
+    std::vector<QImage> images;
+    for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
+        images.push_back(cases[std::size_t(z)]->image().toImage());
+    m_reserve->ecrit(cleCases(), images);
 }
 
 QPixmap Tableau::imageCase(int z, qreal ratio) const

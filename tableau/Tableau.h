@@ -2,6 +2,7 @@
 
 #include "CaseElement.h"
 #include "FenetrePrincipale.h"
+#include "ReserveCases.h"
 #include "Surface.h"
 #include "Zoom.h"
 
@@ -43,7 +44,8 @@ class Tableau : public QWidget, public FenetrePrincipale
     Q_OBJECT
 
 public:
-    explicit Tableau(Session &session);
+    // With a reserve, the boxes are first shown as the last run kept them.
+    explicit Tableau(Session &session, const ReserveCases *reserve = nullptr);
     ~Tableau() override;
 
     // Shows the window as the screen allows: centred at its own size (times
@@ -88,7 +90,12 @@ private:
     void deplaceFocus(int z);
     void focaliseCase(int z);
     bool confirmeFermeture();
-    void dessineCases();
+    // The boxes drawn in the current state (before the first frame, taken
+    // from the reserve if it kept them); whether any box changed.
+    bool dessineCases();
+    bool montreCases(std::vector<QImage> images);
+    ReserveCases::Cle cleCases() const;
+    void retiensCases();
     // The mode the boxes and the legend are drawn in: the session's, unless
     // an exercise hides it.
     int modeAffiche() const;
@@ -159,6 +166,9 @@ private:
     qint16 verrou = 0;
     QMargins m_margesCentrees;
     bool m_iconeDonnee = false;
+    const ReserveCases *m_reserve = nullptr;
+    bool m_peinte = false; // whether the window has been on screen yet
+    bool m_casesGardees = false; // shown as the last run kept them, not drawn by this one yet
     QMetaObject::Connection m_suiviEcran; // to the size of the window's screen
     static constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
     ui::Cadrage m_cadrage; // how the client content is drawn now
