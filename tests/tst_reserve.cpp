@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -142,11 +143,18 @@ private Q_SLOTS:
         obstacle.close();
         const ReserveCases reserve(m_fichier, edition);
         Session session;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^the box pictures cannot be kept in "_s));
+        static QStringList avertissements;
+        const QtMessageHandler precedent
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                  if (type == QtWarningMsg)
+                      avertissements << message;
+              });
+        const auto retablit = qScopeGuard([precedent] { qInstallMessageHandler(precedent); });
         auto tableau = std::make_unique<Tableau>(session, &reserve);
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau.get()));
-        QTest::qWait(50);
+        QTRY_VERIFY(std::any_of(avertissements.cbegin(), avertissements.cend(),
+            [](const QString &message) { return message.startsWith(u"the box pictures cannot be kept in "_s); }));
         QVERIFY(!marquee(imageDe(*tableau, sodium)));
         QVERIFY(!QFile::exists(m_fichier));
     }
