@@ -88,12 +88,13 @@ std::optional<std::vector<QImage>> ReserveCases::lit(const Cle &cle) const
 
 void ReserveCases::ecrit(const Cle &cle, const std::vector<QImage> &images) const
 {
-    if (images.size() != std::size_t(nombre) || images.front().isNull())
+    if (images.size() != std::size_t(nombre))
         return;
     const QImage &premiere = images.front();
+    if (premiere.isNull() || !formatGarde(premiere.format()) || premiere.bytesPerLine() != premiere.width() * 4)
+        return;
     for (const QImage &image : images)
-        if (image.size() != premiere.size() || image.format() != premiere.format() || !formatGarde(image.format())
-            || image.bytesPerLine() != image.width() * 4)
+        if (image.size() != premiere.size() || image.format() != premiere.format())
             return;
     QDir().mkpath(QFileInfo(m_fichier).absolutePath());
     // Written aside and put in place whole: a reader never sees half a file.

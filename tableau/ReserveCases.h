@@ -35,8 +35,6 @@ public:
     // Replaces what is kept; a failure only costs the next start its head start.
     void ecrit(const Cle &cle, const std::vector<QImage> &images) const;
 
-    QString fichier() const { return m_fichier; }
-
 private:
     QString m_fichier;
     QString m_edition;

@@ -54,7 +54,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -629,10 +628,7 @@ bool Tableau::montreCases(std::vector<QImage> images)
         QPixmap image = QPixmap::fromImage(std::move(images[std::size_t(z - forme::premierElement)]));
         image.setDevicePixelRatio(devicePixelRatioF());
         // Compared as the screen keeps them, after the same conversion.
-        const QImage avant = cases[std::size_t(z)]->image().toImage();
-        const QImage apres = image.toImage();
-        if (avant.size() == apres.size() && avant.format() == apres.format()
-            && std::memcmp(avant.constBits(), apres.constBits(), std::size_t(apres.sizeInBytes())) == 0)
+        if (cases[std::size_t(z)]->image().toImage() == image.toImage())
             continue;
         cases[std::size_t(z)]->setImage(image);
         change = true;
