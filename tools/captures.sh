@@ -9,7 +9,7 @@ cmake --build "$racine/build" -j"$(nproc)" --target classification >/dev/null
 mkdir -p "$racine/docs"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
     set -euo pipefail
-    openbox >/dev/null 2>&1 & sleep 1
+    '$racine/tools/gestionnaire-fenetres'
     env -u QT_QPA_PLATFORM '$racine/build/app/classification' >/dev/null 2>&1 &
     principale=\$(xdotool search --sync --onlyvisible --name '^Classification périodique des éléments\$' | head -1)
     sleep 1
@@ -19,6 +19,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
     import -window \$principale '$racine/docs/principale.png'
     xdotool mousemove --sync \$((X + 52)) \$((Y + 208)) click 1; sleep 1
     import -window \$(xdotool getactivewindow) '$racine/docs/carte.png'
-    kill %2
+    kill %1
 " 2>/dev/null
 echo "docs/principale.png and docs/carte.png written"

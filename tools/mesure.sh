@@ -36,7 +36,7 @@ demarrages() {
     local ecran=$1
     shift
     xvfb-run -a -s "-screen 0 ${ecran}x24" dbus-run-session -- bash -c "
-        openbox >/dev/null 2>&1 & sleep 1
+        '$racine/tools/gestionnaire-fenetres'
         env -u QT_QPA_PLATFORM HOME=\$(mktemp -d) /usr/bin/python3 '$racine/tools/mesure/demarrage.py' $*
     " 2>/dev/null
 }

@@ -17,8 +17,7 @@ set -euo pipefail
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-openbox >/dev/null 2>&1 &
-sleep 1
+"$ici/../../tools/gestionnaire-fenetres"
 /usr/bin/python3 "$ici/session_eleve.py" "$prefixe/bin/classification" "$captures"
 INTERIEUR
 )

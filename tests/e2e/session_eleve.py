@@ -177,6 +177,7 @@ verifie_bientot(lambda: geometrie(principale)[0][2:] == (801, 542),
 time.sleep(0.5)
 (cx, cy, cl, ch), _ = geometrie(principale)
 ox, oy, ol, oh = exterieur(principale)
+verifie(oh > ch, f"the window manager frames the main window (frame {ol} x {oh}, client {cl} x {ch})")
 verifie(abs(ox - (ECRAN[0] - ol) // 2) <= 1 and abs(oy - (ECRAN[1] - oh) // 2) <= 1,
         f"the main window is centred (frame at {ox}, {oy}, {ol} x {oh})")
 app = application()
