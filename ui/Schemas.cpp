@@ -94,10 +94,7 @@ AspectEtat aspect(Etat etat)
 class SchemaEtatPhysique : public Schema
 {
 public:
-    void fondCase(Surface &canevas, const Element &e) const override
-    {
-        fondPlein(canevas, aspect(e.etatPhysique).couleur);
-    }
+    void fondCase(Surface &canevas, const Element &e) const override { fondPlein(canevas, aspect(e.etat).couleur); }
     Legende legende() const override
     {
         return legendeDeLignes(
@@ -106,7 +103,7 @@ public:
                 { { { 10, 41 }, { 25, 56 }, teintes::solide }, { { 35, 41 }, Schema::tr("solide") } } },
             10, titreConditionsNormales());
     }
-    cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etatPhysique).teinte; }
+    cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etat).teinte; }
     QString sousTitre() const override { return Schema::tr("État physique"); }
 };
 
@@ -168,7 +165,7 @@ class SchemaFamilles : public Schema
 public:
     void fondCase(Surface &canevas, const Element &e) const override
     {
-        switch (e.familleChimique) {
+        switch (e.famille) {
         case Famille::alcalins:
             fondPlein(canevas, teintes::alcalins);
             return;
@@ -199,8 +196,7 @@ public:
     }
     cadre::Teinte teinteCadre(const Element &e) const override
     {
-        return e.familleChimique == Famille::aucune ? cadre::aucune
-                                                    : cadre::Teinte(cadre::alcalins - 1 + int(e.familleChimique));
+        return e.famille == Famille::aucune ? cadre::aucune : cadre::Teinte(cadre::alcalins - 1 + int(e.famille));
     }
     QString sousTitre() const override { return Schema::tr("Familles chimiques"); }
 };
