@@ -1,5 +1,6 @@
 #include "Pages.h"
 
+#include "FichierOrdinaire.h"
 #include "ValeursElements.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ QString fichierDe(const QUrl &adresse)
 Lecture lit(const QString &fichier)
 {
     QFile page(fichier);
-    if (fichier.isEmpty() || !page.open(QIODevice::ReadOnly))
+    if (fichier.isEmpty() || ui::refusDuChemin(fichier) || !page.open(QIODevice::ReadOnly))
         return { {}, tr("Cette page est introuvable.") };
     auto decode = QStringDecoder(QStringDecoder::Utf8);
     QString html = decode(page.readAll());

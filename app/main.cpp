@@ -14,7 +14,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QSettings>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -48,8 +48,9 @@ int main(int argc, char *argv[])
         std::fputs(qUtf8Printable(options.texteAide), stdout);
         return 0;
     }
-    if (!options.erreur.isEmpty())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(options.erreur));
+    for (const QString &message : { options.inconnues, options.erreur })
+        if (!message.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 
     InstanceUnique instance(InstanceUnique::nomDeLaSession());
     if (instance.appelleLaCopieOuverte())
@@ -57,10 +58,7 @@ int main(int argc, char *argv[])
 
     ui::limiteCacheImages();
     Session session;
-    ui::ReglagesZoom reglages(session.zoom(),
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::applicationName(),
-            QApplication::applicationName())
-            .fileName());
+    ui::ReglagesZoom reglages(session.zoom(), ui::fichierReglagesDuProgramme());
     ui::appliqueOptions(options, session.zoom());
     ui::echelonneBulles(session.zoom());
     reglages.retiens();
@@ -68,6 +66,12 @@ int main(int argc, char *argv[])
     Tableau tableau(session, &reserve);
     signalePremiereImage(tableau);
     tableau.affiche();
+    QObject::connect(&reglages, &ui::ReglagesZoom::nonEnregistres, &tableau, [&tableau](const QString &message) {
+        auto *boite = new QMessageBox(
+            QMessageBox::Warning, QApplication::translate("main", "Réglages"), message, QMessageBox::Ok, &tableau);
+        boite->setAttribute(Qt::WA_DeleteOnClose);
+        boite->open();
+    });
     instance.ecoute([&tableau] {
         qCInfo(lcInstance, "another copy was started: the window comes to the front");
         tableau.setWindowState((tableau.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
