@@ -1,5 +1,7 @@
 #include "FichierOrdinaire.h"
 
+#include "Proprietaire.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -23,7 +25,7 @@ std::optional<QString> refusDuChemin(const QString &chemin)
     for (int liens = 0; info.isSymbolicLink(); ++liens) {
         if (liens == liensMaximum)
             return tr("Ce nom est un lien qui ne mène à aucun fichier.");
-        if (!lienDeLUtilisateur(info.filePath()))
+        if (appartientAAutrui(info.filePath()))
             return tr("Ce nom est un lien que vous n'avez pas créé.");
         info.setFile(info.symLinkTarget()); // absolute, whatever the link says
     }

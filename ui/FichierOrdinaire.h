@@ -11,12 +11,8 @@ namespace ui {
 
 // Why the program must neither read nor write at `chemin`, or nothing when it
 // may: a regular file, a name not taken yet, or a chain of links of the
-// user's own (dotfiles kept elsewhere) that ends at one of those.
+// user's own (dotfiles kept elsewhere) that ends at one of those. A link is
+// the user's when it belongs to the user who runs the program.
 std::optional<QString> refusDuChemin(const QString &chemin);
-
-// Whether the link at `chemin` itself, not what it points at, belongs to the
-// user who runs the program (or to the administrator, who made the system's
-// own links). Where files have no owner, every link is the user's.
-bool lienDeLUtilisateur(const QString &chemin);
 
 } // namespace ui
