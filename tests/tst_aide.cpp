@@ -504,19 +504,9 @@ private Q_SLOTS:
                 ecrit = fenetre.enregistreEnPdf(fichier);
             }
         }
-        QStringList restent { u"ancien.pdf"_s };
-        if (raison.isEmpty()) {
-            QCOMPARE(message, QString());
-            restent.append(nom);
-        } else {
-            QVERIFY(!ecrit);
-            QVERIFY2(message.contains(u"« %1 »"_s.arg(fichier)), qPrintable(message));
-            QVERIFY2(message.endsWith(u"\n"_s + raison), qPrintable(message));
-        }
-        QFile lu(ancien);
-        QVERIFY(lu.open(QIODevice::ReadOnly));
-        QCOMPARE(lu.readAll(), QByteArray("ancien"));
-        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), restent);
+        QCOMPARE(ecrit, raison.isEmpty() && !parImpression);
+        verifieEcritureEntiere(message, fichier, raison, ancien,
+            raison.isEmpty() ? QStringList { u"ancien.pdf"_s, nom } : QStringList { u"ancien.pdf"_s });
     }
 
     void theZoomScalesTheText()

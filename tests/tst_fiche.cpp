@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,19 +316,10 @@ private slots:
             const DisqueHostile hostile(DisqueHostile::Sorte(disque), ici.path());
             dialogue.imprimeSur(imprimante, { ouEstNom, Etendue::vingtPremiers, 10, 0 });
         }
-        QStringList restent { u"ancienne.pdf"_s };
-        if (raison.isEmpty()) {
-            QCOMPARE(signale, QString());
+        if (raison.isEmpty())
             QCOMPARE(nombreDePages(fichier), 2);
-            restent.append(nom);
-        } else {
-            QVERIFY2(signale.contains(u"« %1 »"_s.arg(fichier)), qPrintable(signale));
-            QVERIFY2(signale.endsWith(u"\n"_s + raison), qPrintable(signale));
-        }
-        QFile ancien(ancienne);
-        QVERIFY(ancien.open(QIODevice::ReadOnly));
-        QCOMPARE(ancien.readAll(), QByteArray("ancien"));
-        QCOMPARE(QDir(ici.path()).entryList(QDir::Files), restent);
+        verifieEcritureEntiere(signale, fichier, raison, ancienne,
+            raison.isEmpty() ? QStringList { u"ancienne.pdf"_s, nom } : QStringList { u"ancienne.pdf"_s });
     }
 
     void theQuestionPageHidesNoAnswerInItsText()
