@@ -1,5 +1,6 @@
 #include "Pages.h"
 
+#include "FichierOrdinaire.h"
 #include "ValeursElements.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ QString fichierDe(const QUrl &adresse)
 Lecture lit(const QString &fichier)
 {
     QFile page(fichier);
-    if (fichier.isEmpty() || !page.open(QIODevice::ReadOnly))
+    if (fichier.isEmpty() || ui::refusDuChemin(fichier) || !page.open(QIODevice::ReadOnly))
         return { {}, Pages::tr("Cette page est introuvable.") };
     auto decode = QStringDecoder(QStringDecoder::Utf8);
     QString html = decode(page.readAll());

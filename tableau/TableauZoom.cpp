@@ -114,6 +114,9 @@ void Tableau::appliqueZoom()
         return;
     }
     const QScreen *ecran = screen();
+    if (ecran)
+        m_session.zoom().setPlafond(
+            ui::niveauQuiTient(ui::Zoom::niveaux.back(), exterieurNormal, ecran->geometry().size()));
     const int niveau
         = ecran ? ui::niveauQuiTient(zoom.niveau(), exterieurNormal, ecran->geometry().size()) : zoom.niveau();
     echelonneTout({ niveau / 100.0, {} });

@@ -76,7 +76,8 @@ void echelonneTexteEtIcone(QWidget *widget, qreal facteur)
     }
 }
 
-void montreNiveau(QWidget *fenetre, int niveau)
+// Says something about the zoom briefly in the middle of the window.
+void annonceZoom(QWidget *fenetre, const QString &texte)
 {
     auto *annonce = fenetre->findChild<QLabel *>(u"annonceZoom"_s, Qt::FindDirectChildrenOnly);
     if (!annonce) {
@@ -94,7 +95,7 @@ void montreNiveau(QWidget *fenetre, int niveau)
     QFont police = annonce->font();
     police.setPixelSize(qRound(pointsAnnonce * Zoom::facteurDe(fenetre)));
     annonce->setFont(police);
-    annonce->setText(Zoom::tr("%1 %").arg(niveau));
+    annonce->setText(texte);
     annonce->adjustSize();
     annonce->resize(annonce->size() + QSize(police.pixelSize(), police.pixelSize() / 2));
     annonce->move(fenetre->rect().center() - annonce->rect().center());
@@ -181,7 +182,11 @@ CommandesZoom commandesZoom(QWidget *fenetre, Zoom &zoom)
 {
     QObject::connect(&zoom, &Zoom::niveauChange, fenetre, [fenetre](int niveau) {
         if (fenetre->isActiveWindow())
-            montreNiveau(fenetre, niveau);
+            annonceZoom(fenetre, Zoom::tr("%1 %").arg(niveau));
+    });
+    QObject::connect(&zoom, &Zoom::plafondAtteint, fenetre, [fenetre](int niveau) {
+        if (fenetre->isActiveWindow())
+            annonceZoom(fenetre, Zoom::tr("%1 % : la plus grande taille pour cet écran").arg(niveau));
     });
     return {
         commande(fenetre, Zoom::tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) },
