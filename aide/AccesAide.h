@@ -53,7 +53,7 @@ public:
 Q_SIGNALS:
     // The acting links of the pages (see FenetreAide).
     void carteDemandee(int z);
-    void modeDemande(int mode);
+    void modeDemande(ui::Mode mode);
     void grapheDemande(int choix);
     void mendeleievDemande();
 

@@ -251,5 +251,5 @@ void Carte::boutonImprimer_Click()
 
 bool Carte::imprime(QPagedPaintDevice &page)
 {
-    return imprimeFiche(page, m_session.numero(), m_session.mode());
+    return imprimeFiche(page, m_session.numero(), m_session.vueAffichee());
 }

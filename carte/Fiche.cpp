@@ -313,19 +313,19 @@ void Trace::description(int y3)
 
 } // namespace
 
-void qecol(ui::Surface &support, int z, int mode)
+void qecol(ui::Surface &support, int z, const ui::Vue &vue)
 {
-    cadre::dessine(support, ui::schema(mode).teinteCadre(Elements::table()[z]));
+    cadre::dessine(support, ui::schema(vue)->teinteCadre(Elements::table()[z]));
 }
 
-void fiche(ui::Surface &support, int z, int mode, float echelle)
+void fiche(ui::Surface &support, int z, const ui::Vue &vue, float echelle)
 {
     // Preparation.
     if (echelle == 1.0f)
         support.efface();
     if (!forme::connu(z))
         return;
-    qecol(support, z, mode);
+    qecol(support, z, vue);
     Trace trace(support, echelle, z);
     trace.entete();
     diagramme::Angles angles;
@@ -333,7 +333,7 @@ void fiche(ui::Surface &support, int z, int mode, float echelle)
     trace.colonneDroite(ya);
 }
 
-bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
+bool imprimeFiche(QPagedPaintDevice &page, int z, const ui::Vue &vue)
 {
     QPainter peintre;
     if (!peintre.begin(&page))
@@ -349,7 +349,7 @@ bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
     // The frame's outer lines run along the sheet's far edges, just past it.
     peintre.setClipRect(QRect(QPoint(), tailleFiche));
     ui::Surface feuille(peintre, tailleFiche);
-    fiche(feuille, z, mode);
+    fiche(feuille, z, vue);
     return peintre.end();
 }
 
@@ -358,7 +358,7 @@ void Carte::fiche()
     cacheFleches();
     const int z = m_session.numero();
     caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF() * ui::Zoom::facteurDe(this)));
-    ::fiche(*support, z, m_session.mode(), echelle);
+    ::fiche(*support, z, m_session.vueAffichee(), echelle);
     // Finish.
     if (forme::connu(z)) {
         qcases();

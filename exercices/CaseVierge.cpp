@@ -26,7 +26,7 @@ void dessineCaseVierge(QPainter &peintre, int z, bool avecNumero)
     if (avecNumero) {
         peintre.save();
         peintre.setClipRect(0, 0, ui::grille::tailleCase.width(), hauteurNumero);
-        ui::dessineCase(boite, z, ui::modeAucun);
+        ui::dessineCase(boite, z, ui::Mode::aucun);
         peintre.restore();
     }
     boite.boite(

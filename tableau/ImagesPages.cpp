@@ -43,12 +43,12 @@ QImage aEchelle(QSize taille, qreal ratio, qreal echelle, const std::function<vo
     return image;
 }
 
-QImage legende(int mode, qreal ratio)
+QImage legende(const ui::Vue &vue, qreal ratio)
 {
     QImage image
-        = aEchelle(disposition::legende.size(), ratio, 1, [mode](ui::Surface &s) { ui::dessineLegende(s, mode); });
+        = aEchelle(disposition::legende.size(), ratio, 1, [&vue](ui::Surface &s) { ui::dessineLegende(s, vue); });
     // The trefoil is a picture laid over the table's legend: laid here too.
-    if (ui::schema(mode).trefleDeLegende()) {
+    if (ui::schema(vue)->trefleDeLegende()) {
         QPainter peintre(&image);
         peintre.drawPixmap(disposition::trefleLegende.topLeft(), ui::images::radioactivite().pixmap(ratio));
     }
@@ -56,10 +56,10 @@ QImage legende(int mode, qreal ratio)
 }
 
 // A box framed in black, as the table frames it.
-QImage caseElement(int z, int mode, qreal ratio)
+QImage caseElement(int z, const ui::Vue &vue, qreal ratio)
 {
     QImage image = aEchelle(
-        disposition::tailleCase, ratio, echelleCase, [z, mode](ui::Surface &s) { ui::dessineCase(s, z, mode); });
+        disposition::tailleCase, ratio, echelleCase, [z, &vue](ui::Surface &s) { ui::dessineCase(s, z, vue); });
     QPainter peintre(&image);
     peintre.setPen(QPen(ui::noir, echelleCase));
     const qreal demi = echelleCase / 2;
@@ -100,12 +100,12 @@ aide::FournisseurImage imagesDesPages(QWidget &tableau)
         case Genre::cle:
             return cle(tableau, ratio);
         case Genre::caseElement:
-            return caseElement(demande.z, demande.mode, ratio);
+            return caseElement(demande.z, { demande.mode }, ratio);
         case Genre::legende:
-            return legende(demande.mode, ratio);
+            return legende({ demande.mode }, ratio);
         case Genre::carte:
-            return aEchelle(
-                tailleFiche, ratio, echelleCarte, [&demande](ui::Surface &s) { fiche(s, demande.z, demande.mode); });
+            return aEchelle(tailleFiche, ratio, echelleCarte,
+                [&demande](ui::Surface &s) { fiche(s, demande.z, { demande.mode }); });
         case Genre::graphe:
             return aEchelle(dispositionGraphe::client, ratio, echelleGraphe,
                 [&demande](ui::Surface &s) { tracegraphe(s, demande.graphe); });

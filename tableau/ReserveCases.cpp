@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcReserve, "classification.reserve")
 namespace {
 
 constexpr quint32 marque = 0x43415345; // "CASE"
-constexpr quint32 versionFichier = 1;
+constexpr quint32 versionFichier = 2;
 constexpr int nombre = forme::dernierElement - forme::premierElement + 1;
 constexpr int coteMaximal = 4096; // pixels: far beyond a box on any screen
 
@@ -57,14 +57,17 @@ std::optional<std::vector<QImage>> ReserveCases::lit(const Cle &cle) const
     quint32 marqueLue = 0, version = 0;
     QString edition;
     double ratio = 0;
-    qint32 mode = 0, ecrits = 0, largeur = 0, hauteur = 0, format = 0, combien = 0;
+    qint32 mode = 0, celsius = 0, ecrits = 0, largeur = 0, hauteur = 0, format = 0, combien = 0;
+    bool aTemperature = false;
     entree >> marqueLue >> version;
     if (marqueLue != marque || version != versionFichier)
         return std::nullopt;
-    entree >> edition >> ratio >> mode >> ecrits >> largeur >> hauteur >> format >> combien;
-    if (entree.status() != QDataStream::Ok || edition != m_edition
-        || Cle { ratio, mode, ui::EcritsCase::fromInt(ecrits) } != cle || combien != nombre || largeur <= 0
-        || hauteur <= 0 || largeur > coteMaximal || hauteur > coteMaximal || !formatGarde(QImage::Format(format)))
+    entree >> edition >> ratio >> mode >> aTemperature >> celsius >> ecrits >> largeur >> hauteur >> format >> combien;
+    const ui::Vue vue { ui::Mode(mode), aTemperature ? std::optional(int(celsius)) : std::nullopt,
+        ui::EcritsCase::fromInt(ecrits) };
+    if (entree.status() != QDataStream::Ok || edition != m_edition || Cle { ratio, vue } != cle || combien != nombre
+        || largeur <= 0 || hauteur <= 0 || largeur > coteMaximal || hauteur > coteMaximal
+        || !formatGarde(QImage::Format(format)))
         return std::nullopt;
     const qsizetype octetsImage = qsizetype(largeur) * hauteur * 4;
     const qint64 debut = fichier.pos();
@@ -107,8 +110,9 @@ void ReserveCases::ecrit(const Cle &cle, const std::vector<QImage> &images) cons
         return echec();
     QDataStream sortie(&fichier);
     sortie.setVersion(QDataStream::Qt_6_0);
-    sortie << marque << versionFichier << m_edition << double(cle.ratio) << qint32(cle.mode)
-           << qint32(cle.ecrits.toInt()) << qint32(premiere.width()) << qint32(premiere.height())
+    sortie << marque << versionFichier << m_edition << double(cle.ratio) << qint32(cle.vue.mode)
+           << cle.vue.temperature.has_value() << qint32(cle.vue.temperature.value_or(0))
+           << qint32(cle.vue.ecrits.toInt()) << qint32(premiere.width()) << qint32(premiere.height())
            << qint32(premiere.format()) << qint32(images.size());
     for (const QImage &image : images)
         sortie.writeRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));

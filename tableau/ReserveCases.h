@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageCase.h"
+#include "Vue.h"
 
 #include <QImage>
 #include <QString>
@@ -19,8 +19,7 @@ public:
     // What a set of box pictures was drawn for.
     struct Cle {
         qreal ratio = 1.0; // the zoom times the pixel ratio
-        int mode = 0;
-        ui::EcritsCase ecrits = ui::tousLesEcrits;
+        ui::Vue vue;
 
         bool operator==(const Cle &) const = default;
     };

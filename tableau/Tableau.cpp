@@ -137,7 +137,7 @@ Tableau::Tableau(Session &session, const ReserveCases *reserve)
     creeBarre();
     creeCleEtLegende();
     creeCases();
-    m_jeu = new JeuSurTableau(*this);
+    m_jeu = new JeuSurTableau(*this, m_session);
     connect(m_jeu, &JeuSurTableau::affichageChange, this, &Tableau::jeuChange);
     connect(m_jeu, &JeuSurTableau::focusTableau, this, [this] { focaliseCase(m_caseFocus); });
     // The keyboard crosses the band left to right: the tools after the exercises.
@@ -151,7 +151,8 @@ Tableau::Tableau(Session &session, const ReserveCases *reserve)
     legende_Paint();
     creeAide();
 
-    connect(&m_session, &Session::modeChange, this, &Tableau::Op_Click);
+    connect(&m_session, &Session::vueChange, this, &Tableau::Op_Click);
+    connect(&m_session, &Session::vueAfficheeChange, this, &Tableau::montreVue);
     connect(&m_session, &Session::carteDemandee, this, &Tableau::ouvreCarte);
     connect(&m_session, &Session::grapheDemande, this, &Tableau::ouvreGraphe);
     connect(&m_session, &Session::mendeleievDemande, this, &Tableau::ouvreMendeleiev);
@@ -160,9 +161,9 @@ Tableau::Tableau(Session &session, const ReserveCases *reserve)
     // screen's resolution.
     m_actionsImage = new ui::ActionsImage(this, [this] {
         const QSize page = QPageSize(QPageSize::A4).sizePixels(ui::pixelsParPouce).transposed();
-        const PageTableau contenu = pageImprimee();
+        const ui::Vue vue = m_session.vueAffichee();
         return ui::ImageAExporter { page,
-            [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },
+            [page, vue](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, vue); },
             u"classification"_s };
     });
     m_actionsImage->menu()->addSeparator();
@@ -199,37 +200,37 @@ void Tableau::creeBarre()
         QString bulle;
         QRect cadre;
         const ui::Image *image; // none for the free band's text buttons
-        int mode; // the mode a mode button sets, 0 for a push button
+        std::optional<ui::Mode> mode; // the mode a mode button sets, none for a push button
         void (Tableau::*clic)();
         bool outil = false; // also in the right-click menu
     };
     const Bouton boutons[] = {
-        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), 0,
+        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), {},
             &Tableau::listenom_Click },
         { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, &ui::images::etatPhysique(),
-            ui::modeEtatPhysique, nullptr },
-        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, &ui::images::metaux(), ui::modeMetaux,
+            ui::Mode::etatPhysique, nullptr },
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, &ui::images::metaux(), ui::Mode::metaux,
             nullptr },
-        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, &ui::images::familles(), ui::modeFamilles,
-            nullptr },
+        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, &ui::images::familles(),
+            ui::Mode::familles, nullptr },
         { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::boutonRayonAtomique,
-            &ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
+            &ui::images::rayonAtomique(), ui::Mode::rayonAtomique, nullptr },
         { "boutonRadioactifs", tr("Élém. ra&dioactifs"), {}, disposition::boutonRadioactifs,
-            &ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
+            &ui::images::radioactivite(), ui::Mode::radioactifs, nullptr },
         { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::boutonGraphes,
-            &ui::images::graphes(), 0, &Tableau::graphes_Click },
+            &ui::images::graphes(), {}, &Tableau::graphes_Click },
         { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::boutonImprimer,
-            &ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, &ui::images::cours(), 0,
+            &ui::images::imprimante(), {}, &Tableau::imprimer_Click },
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, &ui::images::cours(), {},
             &Tableau::cours_Click },
-        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, &ui::images::aide(), 0,
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, &ui::images::aide(), {},
             &Tableau::aide_Click },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
-            disposition::quitter, &ui::images::fermer(), 0, &Tableau::quitter_Click },
+            disposition::quitter, &ui::images::fermer(), {}, &Tableau::quitter_Click },
         { "boutonMasseMolaire", tr("Masse m&olaire"), tr("Calcul de la masse molaire d'une formule"),
-            disposition::masseMolaire, nullptr, 0, &Tableau::masseMolaire_Click, true },
+            disposition::masseMolaire, nullptr, {}, &Tableau::masseMolaire_Click, true },
         { "boutonTemperature", tr("&Température"), tr("État physique des éléments à une température choisie"),
-            disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
+            disposition::temperature, nullptr, {}, &Tableau::temperature_Click, true },
     };
     std::vector<std::pair<const ui::Image *, QSize>> icones;
     for (const Bouton &b : boutons) {
@@ -250,10 +251,10 @@ void Tableau::creeBarre()
         ui::colore(bouton, QPalette::Button, ui::grisClair);
         if (b.mode) {
             bouton->setCheckable(true);
-            bouton->setChecked(b.mode == m_session.mode());
-            boutonsModes.push_back({ bouton, b.mode });
+            bouton->setChecked(b.mode == m_session.vue().mode);
+            boutonsModes.push_back({ bouton, *b.mode });
             connect(bouton, &QToolButton::toggled, this,
-                [this, mode = b.mode](bool coche) { boutonMode_Click(mode, coche); });
+                [this, mode = *b.mode](bool coche) { boutonMode_Click(mode, coche); });
         } else {
             connect(bouton, &QToolButton::clicked, this, b.clic);
         }
@@ -555,7 +556,7 @@ void Tableau::P_MouseMove(int index, int, int, float, float)
     const Element &element = Elements::table()[index];
     m_caseCle = index;
     // What the question asks for is not read out.
-    const ui::EcritsCase ecrits = m_jeu->ecrits();
+    const ui::EcritsCase ecrits = m_session.vueAffichee().ecrits;
     nomCle->setText(ecrits & ui::ecritNom ? element.nom : QString());
     symboleCle->setText(ecrits & ui::ecritSymbole ? element.symbole : QString());
     numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(index) : QString());
@@ -594,7 +595,7 @@ void Tableau::desclass()
 ReserveCases::Cle Tableau::cleCases() const
 {
     // Drawn at the zoom times the pixel ratio, and shown pixel for pixel.
-    return { devicePixelRatioF() * m_cadrage.facteur, modeAffiche(), m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits };
+    return { devicePixelRatioF() * m_cadrage.facteur, m_session.vueAffichee() };
 }
 
 bool Tableau::dessineCases()
@@ -615,7 +616,7 @@ bool Tableau::dessineCases()
     std::vector<QImage> images;
     images.reserve(cases.size());
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        ui::dessineCase(dessine, z, cle.mode, cle.ecrits);
+        ui::dessineCase(dessine, z, cle.vue);
         images.push_back(dessine.copie());
     }
     return montreCases(std::move(images));
@@ -652,15 +653,15 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
-    // The boxes on screen, unless a question has left some texts out.
-    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours()) {
+    // The boxes on screen, as they show now.
+    if (qFuzzyCompare(ratio, dessine.ratio())) {
         QPixmap image = cases[std::size_t(z)]->image();
         image.setDevicePixelRatio(ratio);
         return image;
     }
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
-    ui::dessineCase(copie, z, m_session.mode());
+    ui::dessineCase(copie, z, m_session.vueAffichee());
     return QPixmap::fromImage(copie.image());
 }
 
@@ -668,47 +669,53 @@ void Tableau::legende_Paint()
 {
     noteConditionsNormales->hide();
     trefleLegende->hide();
-    const ui::Schema &schema = ui::schema(modeAffiche());
-    ui::dessineLegende(legende->surface(), modeAffiche());
-    noteConditionsNormales->setText(schema.titreDeLegende());
-    noteConditionsNormales->setVisible(schema.noteConditionsNormales());
-    trefleLegende->setVisible(schema.trefleDeLegende());
+    const ui::Vue vue = m_session.vueAffichee();
+    const std::unique_ptr<const ui::Schema> schema = ui::schema(vue);
+    ui::dessineLegende(legende->surface(), vue);
+    noteConditionsNormales->setText(schema->titreDeLegende());
+    noteConditionsNormales->setVisible(schema->noteConditionsNormales());
+    trefleLegende->setVisible(schema->trefleDeLegende());
     legende->update();
 }
 
-void Tableau::boutonMode_Click(int mode, bool coche)
+void Tableau::boutonMode_Click(ui::Mode mode, bool coche)
 {
     if (verrou == 1)
         return;
-    m_session.setMode(coche ? mode : int(ui::modeAucun));
+    m_session.setMode(coche ? mode : ui::Mode::aucun);
 }
 
-// The session's mode changed, from a button or from elsewhere: the buttons
-// show it, the boxes and the legend are drawn in it.
-void Tableau::Op_Click(int mode)
+// The session's view changed, from a button or from elsewhere: the buttons
+// show its mode.
+void Tableau::Op_Click(const ui::Vue &vue)
 {
-    if (ui::temperatureDuMode(mode))
+    if (vue.temperature)
         reglageDeTemperature();
     verrou = 1;
     // A step of the temperature's slider leaves every button as it was:
     // repainting them then would only slow the slider down.
-    const bool pasAPas = ui::temperatureDuMode(mode)
+    const bool pasAPas = vue.temperature
         && std::all_of(boutonsModes.begin(), boutonsModes.end(),
-            [mode](const BoutonMode &b) { return b.bouton->isChecked() == (b.mode == ui::modeDuBouton(mode)); });
+            [&vue](const BoutonMode &b) { return b.bouton->isChecked() == (b.mode == vue.mode); });
     for (const BoutonMode &b : boutonsModes)
-        b.bouton->setChecked(b.mode == ui::modeDuBouton(mode));
+        b.bouton->setChecked(b.mode == vue.mode);
     if (!pasAPas) {
         for (const BoutonMode &b : boutonsModes)
             b.bouton->repaint();
     }
     verrou = 0;
+}
+
+// What the table shows changed: the boxes and the legend are drawn as it shows now.
+void Tableau::montreVue()
+{
     desclass();
     montreLegende();
 }
 
 void Tableau::montreLegende()
 {
-    if (ui::schema(modeAffiche()).aUneLegende()) {
+    if (ui::schema(m_session.vueAffichee())->aUneLegende()) {
         legende_Paint();
         legende->show();
     } else {
@@ -716,16 +723,11 @@ void Tableau::montreLegende()
     }
 }
 
-int Tableau::modeAffiche() const
-{
-    return m_jeu ? m_jeu->modeAffiche(m_session.mode()) : m_session.mode();
-}
-
 // Each box's tool-tip and name for screen readers: the card it opens, or
 // while a question stands, only what the question allows to be read.
 void Tableau::nommeCases()
 {
-    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
+    const ui::EcritsCase ecrits = m_session.vueAffichee().ecrits;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         const Element &element = Elements::table()[z];
         QString bulle = tr("Carte d'identité %1").arg(element.nom);
@@ -744,12 +746,10 @@ void Tableau::nommeCases()
     }
 }
 
-// A question came or went: the boxes, the key box and the legend show what it allows.
+// A question came or went: the boxes' names and the key box say what it allows.
 void Tableau::jeuChange()
 {
     nommeCases();
-    desclass();
-    montreLegende();
     P_MouseMove(m_caseCle);
 }
 
@@ -876,12 +876,7 @@ void Tableau::imprimer_Click()
     if (choix.exec() != QDialog::Accepted)
         return;
     ui::imprimeOuSignale(this, choix.windowTitle(), imprimante,
-        [this](QPagedPaintDevice &page) { return imprimeTableau(page, pageImprimee()); });
-}
-
-PageTableau Tableau::pageImprimee() const
-{
-    return { m_session.mode(), legende->isVisible() };
+        [this](QPagedPaintDevice &page) { return imprimeTableau(page, m_session.vueAffichee()); });
 }
 
 QRect Tableau::cadre() const

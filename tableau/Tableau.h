@@ -4,6 +4,7 @@
 #include "FenetrePrincipale.h"
 #include "ReserveCases.h"
 #include "Surface.h"
+#include "Vue.h"
 #include "Zoom.h"
 
 #include <QPointer>
@@ -26,7 +27,6 @@ class Rechnom;
 class ReglageTemperature;
 class Session;
 class QAction;
-struct PageTableau;
 
 namespace aide {
 class AccesAide;
@@ -62,9 +62,6 @@ public:
     // Redraws the legend of the current mode.
     void legende_Paint();
 
-    // What a printed page of the table shows now.
-    PageTableau pageImprimee() const;
-
     QPixmap imageCase(int z, qreal ratio) const override;
     QRect cadre() const override;
     void dechargeRecherche() override;
@@ -96,9 +93,7 @@ private:
     bool montreCases(std::vector<QImage> images);
     ReserveCases::Cle cleCases() const;
     void retiensCases();
-    // The mode the boxes and the legend are drawn in: the session's, unless
-    // an exercise hides it.
-    int modeAffiche() const;
+    void montreVue();
     void montreLegende();
     void jeuChange();
     void nommeCases();
@@ -118,8 +113,8 @@ private:
     QSize tailleClient() const;
     QTransform transformationFond() const;
 
-    void boutonMode_Click(int mode, bool coche);
-    void Op_Click(int mode);
+    void boutonMode_Click(ui::Mode mode, bool coche);
+    void Op_Click(const ui::Vue &vue);
     void listenom_Click();
     void graphes_Click();
     void imprimer_Click();
@@ -138,7 +133,7 @@ private:
     std::array<CaseElement *, 104> cases {}; // P(1..103)
     struct BoutonMode {
         QToolButton *bouton;
-        int mode;
+        ui::Mode mode;
     };
     std::vector<BoutonMode> boutonsModes;
     // The key box: the element under the pointer.

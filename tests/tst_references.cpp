@@ -274,7 +274,7 @@ private:
         QImage image(page, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter peintre(&image);
-        dessinePageTableau(peintre, page, 1.0, 1.0, tableau.pageImprimee());
+        dessinePageTableau(peintre, page, 1.0, 1.0, session.vueAffichee());
         return image;
     }
 };

@@ -24,7 +24,7 @@ const QString edition = u"essai 1"_s;
 // What the first start shows: the physical states, every text written, at 100 %.
 ReserveCases::Cle cleDuDemarrage(const Session &session)
 {
-    return { 1.0, session.mode(), ui::tousLesEcrits };
+    return { 1.0, session.vue() };
 }
 
 // Pictures that no drawing makes, so that a box showing one was read from the file.
@@ -109,7 +109,7 @@ private Q_SLOTS:
         Session session;
         ReserveCases::Cle cle = cleDuDemarrage(session);
         cle.ratio = ratio;
-        cle.mode += modeDecale;
+        cle.vue.mode = ui::Mode(int(cle.vue.mode) + modeDecale);
         ReserveCases(m_fichier, editionGardee).ecrit(cle, imagesMarquees(pixels));
         QFile fichier(m_fichier);
         QVERIFY(fichier.exists());

@@ -46,7 +46,7 @@ const qreal facteurPleinEcran = 2160.0 / 542;
 QImage dessinCase(int z, qreal ratio)
 {
     ui::Surface surface(disposition::tailleCase, ratio);
-    ui::dessineCase(surface, z, ui::modeEtatPhysique);
+    ui::dessineCase(surface, z, ui::Mode::etatPhysique);
     return surface.image();
 }
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
         auto *legende = tableau.findChild<ui::VueRetenue *>(u"legende"_s);
         QTRY_COMPARE(legende->surface().ratio(), 2.0);
         ui::Surface attendue(disposition::legende.size(), 2);
-        ui::dessineLegende(attendue, ui::modeEtatPhysique);
+        ui::dessineLegende(attendue, ui::Mode::etatPhysique);
         QVERIFY(memesPixels(legende->surface().image(), attendue.image()));
 
         // The key box is a frame of labels that Qt draws with fonts at the
@@ -243,7 +243,7 @@ private Q_SLOTS:
         auto *feuille = carte.findChild<ui::VueRetenue *>(u"feuille"_s);
         QCOMPARE(feuille->surface().ratio(), 2.0);
         ui::Surface ficheAttendue(tailleFiche, 2);
-        fiche(ficheAttendue, 26, session.mode());
+        fiche(ficheAttendue, 26, session.vue());
         QVERIFY(memesPixels(feuille->surface().image(), ficheAttendue.image()));
         carte.close();
 

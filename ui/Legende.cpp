@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void dessineLegende(Surface &legende, int mode)
+void dessineLegende(Surface &legende, const Vue &vue)
 {
     legende.efface();
     legende.setFace(Face::MSSansSerif);
@@ -16,7 +16,7 @@ void dessineLegende(Surface &legende, int mode)
     legende.setRemplissagePlein(false);
     legende.setCouleurTexte(noir);
 
-    schema(mode).legende(legende);
+    schema(vue)->legende(legende);
 }
 
 } // namespace ui
