@@ -18,11 +18,6 @@ constexpr qreal partEcranMaximale = 0.9;
 
 } // namespace
 
-void rattache(QWidget *widget, const QString &page)
-{
-    widget->setProperty(proprietePage, page);
-}
-
 QString pageDe(const QWidget *widget)
 {
     // A window's page stops at its edge: a card is not its main window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImagesAide.h"
+#include "PageAide.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,12 +16,6 @@ namespace aide {
 
 class FenetreAide;
 
-// The name of the property that gives a window, or a part of one, the page of
-// help that F1 opens over it.
-inline constexpr char proprietePage[] = "pageAide";
-
-// Gives the widget (and what it holds) its page of help.
-void rattache(QWidget *widget, const QString &page);
 // The page of the widget or of the nearest widget around it, in its window,
 // that has one; the start of the help otherwise.
 QString pageDe(const QWidget *widget);
