@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class Session;
+
 namespace ui {
 class Zoom;
 }
@@ -27,8 +29,10 @@ class AccesAide : public QObject
     Q_OBJECT
 
 public:
-    // The help window belongs to `fenetrePrincipale` and goes with it.
-    explicit AccesAide(QWidget *fenetrePrincipale);
+    // The help window belongs to `fenetrePrincipale` and goes with it; its
+    // acting links ask the session for a card, a mode, a graph or the
+    // Mendeleev page.
+    AccesAide(QWidget *fenetrePrincipale, Session &session);
 
     // Brings the help window to the front at that page.
     void montre(const QString &page);
@@ -45,18 +49,12 @@ public:
     // Ctrl+0 change it from the help window as from the others.
     void suitZoom(ui::Zoom &zoom);
 
-Q_SIGNALS:
-    // The acting links of the pages (see FenetreAide).
-    void carteDemandee(int z);
-    void modeDemande(ui::Mode mode);
-    void grapheDemande(int choix);
-    void mendeleievDemande();
-
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
     QWidget *m_fenetrePrincipale;
+    Session &m_session;
     QPointer<FenetreAide> m_fenetre;
     std::function<void()> m_ouvreCours;
     FournisseurImage m_fournisseur;

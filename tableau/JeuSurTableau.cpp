@@ -1,6 +1,5 @@
 #include "JeuSurTableau.h"
 
-#include "AccesAide.h"
 #include "CalqueJeu.h"
 #include "Couleurs.h"
 #include "DialogueBilan.h"
@@ -9,7 +8,7 @@
 #include "Echelonne.h"
 #include "Generateur.h"
 #include "Images.h"
-#include "Pages.h"
+#include "PageAide.h"
 #include "Polices.h"
 #include "Session.h"
 #include "Zoom.h"

@@ -7,6 +7,7 @@
 #include "ImagesPages.h"
 #include "Liens.h"
 #include "Mendel.h"
+#include "Navigateur.h"
 #include "Pages.h"
 #include "ProchainModal.h"
 #include "Session.h"
@@ -444,8 +445,9 @@ private Q_SLOTS:
 
     void theHelpWindowFollowsTheProgramsZoomAndChangesIt()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -515,7 +517,8 @@ private Q_SLOTS:
         QCOMPARE(aide::pageDe(champ), aide::pages::recherche);
         QCOMPARE(aide::pageDe(autre), aide::pages::graphe);
 
-        aide::AccesAide acces(&fenetre);
+        Session session;
+        aide::AccesAide acces(&fenetre, session);
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowActive(&fenetre));
         QTest::keyClick(champ, Qt::Key_F1);
@@ -527,8 +530,9 @@ private Q_SLOTS:
 
     void theMainWindowDoesWhatTheLinksSay()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -563,8 +567,9 @@ private Q_SLOTS:
 
     void thePagesShowTheProgramsOwnDrawingsSharp()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         const aide::FournisseurImage images = imagesDesPages(tableau);
         using G = aide::ImageDemandee::Genre;
 
@@ -616,8 +621,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, ouverte);
         QFETCH(QString, page);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QString montree;
@@ -649,7 +655,7 @@ private Q_SLOTS:
         } else {
             repondAuProchainModal(f1Dans);
             if (ouverte == u"carte"_s)
-                tableau.P_Click(26);
+                tableau.choisitCase(26);
             else if (ouverte == u"graphe"_s)
                 session.ouvreGraphe(2);
             else if (ouverte == u"boutonExercices"_s)
@@ -681,8 +687,9 @@ private Q_SLOTS:
     void theMainWindowOpensHelpAndCourse()
     {
         QFETCH(QString, comment);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto appuie = [&](const char *bouton, Qt::Key lettre) {

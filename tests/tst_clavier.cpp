@@ -1,5 +1,6 @@
 #include "Clavier.h"
 #include "Module1.h"
+#include "Navigateur.h"
 #include "Session.h"
 #include "Tableau.h"
 
@@ -72,8 +73,9 @@ private Q_SLOTS:
 
     void thePupilWalksTheTableWithTheKeys()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto *cadre = tableau.findChild<QWidget *>(u"cadreFocus"_s);
@@ -120,8 +122,9 @@ private Q_SLOTS:
 
     void afterACardOpenedByAClickTheKeysGoOnFromItsBox()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         // The focus on the tool row, as after a Tab.

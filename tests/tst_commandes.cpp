@@ -1,6 +1,7 @@
 #include "Aide.h"
 #include "Graphe.h"
 #include "Module1.h"
+#include "Navigateur.h"
 #include "ProchainModal.h"
 #include "Session.h"
 #include "Tableau.h"
@@ -72,8 +73,9 @@ private Q_SLOTS:
 
     void missingHelpFilesReachNoDesktopHandler()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
@@ -85,8 +87,9 @@ private Q_SLOTS:
     {
         creeBesideTheProgram(aide::fichierAide);
         creeBesideTheProgram(aide::fichierCours);
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         bureau.ouverts.clear();
@@ -101,8 +104,9 @@ private Q_SLOTS:
 
     void theGraphMenuOpensAFreshGraphForEachChoice()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         auto *menu = tableau.findChild<QMenu *>(u"menugraphe"_s);
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonGraphes"_s), Qt::LeftButton);
@@ -131,8 +135,9 @@ private Q_SLOTS:
 
     void closingAsksFirstAndCancelKeepsTheProgram()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QString titre, texte;
         QMessageBox::Icon icone = QMessageBox::NoIcon;

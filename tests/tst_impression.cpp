@@ -5,6 +5,7 @@
 #include "Impression.h"
 #include "ImpressionVersFichier.h"
 #include "Legende.h"
+#include "Navigateur.h"
 #include "Schemas.h"
 #include "Session.h"
 #include "Tableau.h"
@@ -52,9 +53,9 @@ class TestImpression : public QObject
 {
     Q_OBJECT
 
-    Session session;
-
-    Tableau tableau { session };
+    Navigateur application;
+    Session &session = application.session();
+    Tableau &tableau = application.tableau();
 
     void choisitMode(const char *caseACocher)
     {

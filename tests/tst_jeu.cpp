@@ -6,6 +6,7 @@
 #include "Generateur.h"
 #include "ImageCase.h"
 #include "JeuSurTableau.h"
+#include "Navigateur.h"
 #include "ProchainModal.h"
 #include "Schemas.h"
 #include "Session.h"
@@ -166,8 +167,9 @@ public:
         }
     }
 
-    Session session;
-    Tableau tableau { session };
+    Navigateur application;
+    Session &session = application.session();
+    Tableau &tableau = application.tableau();
     JeuSurTableau *jeu = nullptr;
     bool actif = false;
 };

@@ -36,14 +36,14 @@ class TestOutils : public QObject
     {
         const QPoint ou(5, 300);
         QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, fenetre.tableau->mapToGlobal(ou));
-        QApplication::sendEvent(fenetre.tableau.get(), &clic);
+        QApplication::sendEvent(fenetre.tableau, &clic);
         QApplication::processEvents();
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
     void appuie(Qt::Key lettre)
     {
         fenetre.tableau->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau));
         QTest::keyClick(fenetre.tableau->windowHandle(), lettre, Qt::AltModifier);
     }
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
 
         // The keyboard crosses the band left to right.
         fenetre.tableau->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau));
         auto *exercices = controle<QToolButton>("boutonExercices");
         exercices->setFocus(Qt::TabFocusReason);
         QTest::keyClick(exercices, Qt::Key_Tab);

@@ -3,6 +3,7 @@
 #include "Elements.h"
 #include "ImageCase.h"
 #include "Legende.h"
+#include "Navigateur.h"
 #include "Pixels.h"
 #include "Schemas.h"
 #include "Session.h"
@@ -79,7 +80,8 @@ class TestTableau : public QObject
 {
     Q_OBJECT
 
-    Session session;
+    Navigateur application;
+    Session &session = application.session();
     Tableau *tableau = nullptr;
 
     template<typename T> T *controle(const char *nom)
@@ -95,11 +97,10 @@ class TestTableau : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        tableau = new Tableau(session);
+        tableau = &application.tableau();
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
     }
-    void cleanupTestCase() { delete tableau; }
 
     void boxesStandOnTheGrid_data()
     {
@@ -330,13 +331,13 @@ private Q_SLOTS:
 
     void entryPointsIgnoreAnIndexOutsideTheTable()
     {
-        tableau->P_MouseMove(0);
-        tableau->P_MouseMove(104);
-        tableau->P_MouseMove(-5);
+        tableau->montreDansLaCle(0);
+        tableau->montreDansLaCle(104);
+        tableau->montreDansLaCle(-5);
         QCOMPARE(legende("nomCle"), u"hydrogène"_s);
         const int avant = session.numero();
-        tableau->P_Click(0);
-        tableau->P_Click(111);
+        tableau->choisitCase(0);
+        tableau->choisitCase(111);
         QCOMPARE(session.numero(), avant);
         QVERIFY(!QApplication::activeModalWidget());
     }

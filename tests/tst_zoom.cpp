@@ -9,6 +9,7 @@
 #include "Graphe.h"
 #include "ImageCase.h"
 #include "Legende.h"
+#include "Navigateur.h"
 #include "OptionsZoom.h"
 #include "ReglagesZoom.h"
 #include "Schemas.h"
@@ -144,8 +145,9 @@ private Q_SLOTS:
     void everythingInTheMainWindowScalesTogether()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->size(), ecranProjecteur);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 200, false);
         QCOMPARE(tableau.size(), QSize(1602, 1084));
         QCOMPARE(session.zoom().facteur(), 2.0);
@@ -171,8 +173,9 @@ private Q_SLOTS:
 
     void keysWheelAndMenuChangeTheLevel()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 100, false);
         QTest::keyClick(&tableau, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(session.zoom().niveau(), 125);
@@ -208,8 +211,9 @@ private Q_SLOTS:
     // screen of ratio 2, pixel for pixel: never an enlarged bitmap.
     void picturesAtZoomTwoAreThePicturesAtRatioTwo()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 200, false);
         for (int z : { 1, 26, 57, 103 })
             QVERIFY2(memesPixels(tableau.findChild<CaseElement *>(u"P"_s + QString::number(z))->image().toImage(),
@@ -225,8 +229,9 @@ private Q_SLOTS:
 
         // The key box is a frame of labels that Qt draws with fonts at the
         // zoom: its layout is the layout at 100 % times two.
-        Session sessionNormale;
-        Tableau normal(sessionNormale);
+        Navigateur applicationNormal;
+        Session &sessionNormale = applicationNormal.session();
+        Tableau &normal = applicationNormal.tableau();
         for (const QString &nom : { u"cle"_s, u"numeroCle"_s, u"masseCle"_s, u"symboleCle"_s, u"nomCle"_s }) {
             const QWidget *aZoomDeux = tableau.findChild<QWidget *>(nom);
             const QWidget *aCent = normal.findChild<QWidget *>(nom);
@@ -236,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(tableau.findChild<QFrame *>(u"cle"_s)->lineWidth(), 2);
 
         session.setNumero(26);
-        Carte carte(session, tableau, &tableau);
+        Carte carte(session, application, &tableau);
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         QCOMPARE(carte.size(), tailleFiche * 2);
@@ -270,8 +275,9 @@ private Q_SLOTS:
     {
         QFETCH(int, niveau);
         QFETCH(bool, plein);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, niveau, plein);
         if (plein) {
             QTRY_COMPARE(tableau.size(), ecranProjecteur);
@@ -320,7 +326,7 @@ private Q_SLOTS:
 
         // The card's arrows, at the same zoom.
         session.setNumero(26);
-        Carte carte(session, tableau, &tableau);
+        Carte carte(session, application, &tableau);
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         QCOMPARE(carte.size(), ui::zoome(QRect(QPoint(), tailleFiche), facteur).size());
@@ -332,8 +338,9 @@ private Q_SLOTS:
 
     void fullScreenFillsTheScreenCentredAndLeavesWithEscape()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 150, false);
         QTest::keyClick(&tableau, Qt::Key_F11);
         QTRY_COMPARE(tableau.windowState(), Qt::WindowFullScreen);
@@ -402,8 +409,9 @@ private Q_SLOTS:
         QScreen *projecteur = QGuiApplication::primaryScreen();
         QScreen *portable = QGuiApplication::screens().at(1);
         QCOMPARE(portable->size(), QSize(1366, 768));
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 200, false);
         QCOMPARE(tableau.size(), QSize(1602, 1084));
 
@@ -429,8 +437,9 @@ private Q_SLOTS:
 
     void printAndExportDoNotDependOnTheZoom()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 100, false);
         QAction *copier = menuDuFond(tableau)->actions().constFirst();
         copier->trigger();

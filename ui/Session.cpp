@@ -63,3 +63,23 @@ void Session::ouvreMendeleiev()
 {
     Q_EMIT mendeleievDemande();
 }
+
+void Session::ouvreRecherche()
+{
+    Q_EMIT rechercheDemandee();
+}
+
+void Session::ouvreCalculMasse()
+{
+    Q_EMIT calculMasseDemande();
+}
+
+void Session::ouvreAide()
+{
+    Q_EMIT aideDemandee();
+}
+
+void Session::ouvreCours()
+{
+    Q_EMIT coursDemande();
+}

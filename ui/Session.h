@@ -11,8 +11,10 @@ class Zoom;
 // What the pupil is looking at, shared by the windows that are handed it:
 // the element of the card (`numero`, 0 until one is chosen), the view of the
 // table the pupil chose, what an exercise hides of it, and the graph chosen (`choixgraphe`), each with a signal when
-// it changes; and the zoom that every window is drawn at. Any window asks for the card, a graph or the Mendeleev page
-// through it; the main window answers the requests.
+// it changes; and the zoom that every window is drawn at. Any window asks
+// through it for another window: the card, a graph, the Mendeleev page, the
+// search, the molar mass calculator, the help or the course; the navigator of
+// the application answers the requests.
 class Session : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,10 @@ public:
     void ouvreCarte(int z);
     void ouvreGraphe(int choix);
     void ouvreMendeleiev();
+    void ouvreRecherche();
+    void ouvreCalculMasse();
+    void ouvreAide();
+    void ouvreCours();
 
 Q_SIGNALS:
     void numeroChange(int z);
@@ -57,6 +63,10 @@ Q_SIGNALS:
     void carteDemandee(int z);
     void grapheDemande(int choix);
     void mendeleievDemande();
+    void rechercheDemandee();
+    void calculMasseDemande();
+    void aideDemandee();
+    void coursDemande();
 
 private:
     int m_numero = 0;
