@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class ElementsFormule;
+class Elements;
 
 // One element of a formula: how many atoms of it, and what they weigh.
 struct Constituant {
@@ -51,4 +51,4 @@ inline constexpr qint64 atomesMax = 1'000'000'000;
 // not change the mass, subscript digits pasted in and blanks between parts.
 // The text is read once from left to right, without recursion, so that any
 // length and any depth of nesting is read in linear time.
-Formule analyseFormule(QStringView texte, const ElementsFormule &elements);
+Formule analyseFormule(QStringView texte, const Elements &elements);
