@@ -4,6 +4,7 @@
 #include "FenetreAide.h"
 #include "Pages.h"
 #include "Placement.h"
+#include "Session.h"
 #include "Zoom.h"
 
 #include <QApplication>
@@ -18,11 +19,6 @@ constexpr qreal partEcranMaximale = 0.9;
 
 } // namespace
 
-void rattache(QWidget *widget, const QString &page)
-{
-    widget->setProperty(proprietePage, page);
-}
-
 QString pageDe(const QWidget *widget)
 {
     // A window's page stops at its edge: a card is not its main window.
@@ -34,9 +30,10 @@ QString pageDe(const QWidget *widget)
     return pages::accueilAide;
 }
 
-AccesAide::AccesAide(QWidget *fenetrePrincipale)
+AccesAide::AccesAide(QWidget *fenetrePrincipale, Session &session)
     : QObject(fenetrePrincipale)
     , m_fenetrePrincipale(fenetrePrincipale)
+    , m_session(session)
 {
     // Every key of the program, modal windows included, passes here first.
     qApp->installEventFilter(this);
@@ -57,10 +54,10 @@ void AccesAide::montre(const QString &page)
         }
         if (m_fournisseur)
             m_fenetre->setFournisseurImage(m_fournisseur);
-        connect(m_fenetre, &FenetreAide::carteDemandee, this, &AccesAide::carteDemandee);
-        connect(m_fenetre, &FenetreAide::modeDemande, this, &AccesAide::modeDemande);
-        connect(m_fenetre, &FenetreAide::grapheDemande, this, &AccesAide::grapheDemande);
-        connect(m_fenetre, &FenetreAide::mendeleievDemande, this, &AccesAide::mendeleievDemande);
+        connect(m_fenetre, &FenetreAide::carteDemandee, &m_session, &Session::ouvreCarte);
+        connect(m_fenetre, &FenetreAide::modeDemande, &m_session, &Session::setMode);
+        connect(m_fenetre, &FenetreAide::grapheDemande, &m_session, &Session::ouvreGraphe);
+        connect(m_fenetre, &FenetreAide::mendeleievDemande, &m_session, &Session::ouvreMendeleiev);
     }
     // Over a modal window (a card, a graph, the search), the help could take
     // no input: it comes back modal itself, on top, for as long as it is open.

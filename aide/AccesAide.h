@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ImagesAide.h"
+#include "PageAide.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+
+class Session;
 
 namespace ui {
 class Zoom;
@@ -15,12 +18,6 @@ namespace aide {
 
 class FenetreAide;
 
-// The name of the property that gives a window, or a part of one, the page of
-// help that F1 opens over it.
-inline constexpr char proprietePage[] = "pageAide";
-
-// Gives the widget (and what it holds) its page of help.
-void rattache(QWidget *widget, const QString &page);
 // The page of the widget or of the nearest widget around it, in its window,
 // that has one; the start of the help otherwise.
 QString pageDe(const QWidget *widget);
@@ -32,8 +29,10 @@ class AccesAide : public QObject
     Q_OBJECT
 
 public:
-    // The help window belongs to `fenetrePrincipale` and goes with it.
-    explicit AccesAide(QWidget *fenetrePrincipale);
+    // The help window belongs to `fenetrePrincipale` and goes with it; its
+    // acting links ask the session for a card, a mode, a graph or the
+    // Mendeleev page.
+    AccesAide(QWidget *fenetrePrincipale, Session &session);
 
     // Brings the help window to the front at that page.
     void montre(const QString &page);
@@ -50,18 +49,12 @@ public:
     // Ctrl+0 change it from the help window as from the others.
     void suitZoom(ui::Zoom &zoom);
 
-Q_SIGNALS:
-    // The acting links of the pages (see FenetreAide).
-    void carteDemandee(int z);
-    void modeDemande(int mode);
-    void grapheDemande(int choix);
-    void mendeleievDemande();
-
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
     QWidget *m_fenetrePrincipale;
+    Session &m_session;
     QPointer<FenetreAide> m_fenetre;
     std::function<void()> m_ouvreCours;
     FournisseurImage m_fournisseur;

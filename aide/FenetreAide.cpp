@@ -286,7 +286,7 @@ void FenetreAide::suitLien(const QUrl &lien)
             Q_EMIT carteDemandee(action->valeur);
             break;
         case Action::Genre::mode:
-            Q_EMIT modeDemande(action->valeur);
+            Q_EMIT modeDemande(ui::Mode(action->valeur));
             break;
         case Action::Genre::graphe:
             Q_EMIT grapheDemande(action->valeur);

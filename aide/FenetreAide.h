@@ -53,7 +53,7 @@ public:
 
 Q_SIGNALS:
     void carteDemandee(int z);
-    void modeDemande(int mode); // a ui::Mode
+    void modeDemande(ui::Mode mode);
     void grapheDemande(int choix); // choixgraphe 1..4
     void mendeleievDemande();
 

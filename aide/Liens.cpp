@@ -11,7 +11,8 @@ namespace aide {
 
 namespace {
 
-template<std::size_t N> std::optional<int> cherche(const std::pair<QStringView, int> (&noms)[N], const QString &nom)
+template<typename T, std::size_t N>
+std::optional<T> cherche(const std::pair<QStringView, T> (&noms)[N], const QString &nom)
 {
     for (const auto &[texte, valeur] : noms)
         if (texte == nom)
@@ -31,15 +32,15 @@ std::pair<QString, QString> coupe(const QUrl &lien)
 
 } // namespace
 
-std::optional<int> modeNomme(const QString &nom)
+std::optional<ui::Mode> modeNomme(const QString &nom)
 {
-    static constexpr std::pair<QStringView, int> noms[] = {
-        { u"aucun", ui::modeAucun },
-        { u"metaux", ui::modeMetaux },
-        { u"etat", ui::modeEtatPhysique },
-        { u"radioactifs", ui::modeRadioactifs },
-        { u"familles", ui::modeFamilles },
-        { u"rayon", ui::modeRayonAtomique },
+    static constexpr std::pair<QStringView, ui::Mode> noms[] = {
+        { u"aucun", ui::Mode::aucun },
+        { u"metaux", ui::Mode::metaux },
+        { u"etat", ui::Mode::etatPhysique },
+        { u"radioactifs", ui::Mode::radioactifs },
+        { u"familles", ui::Mode::familles },
+        { u"rayon", ui::Mode::rayonAtomique },
     };
     return cherche(noms, nom);
 }
@@ -66,8 +67,8 @@ std::optional<Action> litAction(const QUrl &lien)
         if ((valeur = numeroElement(objet)))
             return Action { Action::Genre::carte, *valeur };
     } else if (genre == u"mode"_s) {
-        if ((valeur = modeNomme(objet)))
-            return Action { Action::Genre::mode, *valeur };
+        if (const std::optional<ui::Mode> mode = modeNomme(objet))
+            return Action { Action::Genre::mode, int(*mode) };
     } else if (genre == u"graphe"_s) {
         if ((valeur = grapheNomme(objet)))
             return Action { Action::Genre::graphe, *valeur };
@@ -87,7 +88,7 @@ std::optional<ImageDemandee> litImage(const QUrl &lien)
     const bool avecMode = genre == u"case"_s || genre == u"legende"_s;
     if (requete.isEmpty() == avecMode)
         return std::nullopt;
-    std::optional<int> mode;
+    std::optional<ui::Mode> mode;
     if (avecMode) {
         if (requete.queryItems().size() != 1 || !(mode = modeNomme(requete.queryItemValue(u"mode"_s))))
             return std::nullopt;
@@ -98,7 +99,7 @@ std::optional<ImageDemandee> litImage(const QUrl &lien)
         return ImageDemandee { ImageDemandee::Genre::legende, 0, *mode };
     if (genre == u"graphe"_s) {
         if (const auto choix = grapheNomme(objet))
-            return ImageDemandee { ImageDemandee::Genre::graphe, 0, ui::modeAucun, *choix };
+            return ImageDemandee { ImageDemandee::Genre::graphe, 0, ui::Mode::aucun, *choix };
         return std::nullopt;
     }
     const auto z = numeroElement(objet);

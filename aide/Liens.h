@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Schemas.h"
+#include "Vue.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ inline const QString schemaImage = QStringLiteral("image");
 struct Action {
     enum class Genre { carte, mode, graphe, mendeleiev };
     Genre genre;
-    int valeur = 0; // Z, mode (ui::Mode) or graph (choixgraphe 1..4); 0 for the Mendeleev page
+    int valeur = 0; // Z, mode (a ui::Mode) or graph (choixgraphe 1..4); 0 for the Mendeleev page
     bool operator==(const Action &) const = default;
 };
 
@@ -37,13 +37,13 @@ struct ImageDemandee {
     enum class Genre { cle, caseElement, legende, carte, graphe };
     Genre genre;
     int z = 0; // for a box and a card
-    int mode = ui::modeAucun; // for a box and a legend
+    ui::Mode mode = ui::Mode::aucun; // for a box and a legend
     int graphe = 0; // choixgraphe 1..4
     bool operator==(const ImageDemandee &) const = default;
 };
 
 // The mode or graph named in a link ("familles", "rayon"), if there is one.
-std::optional<int> modeNomme(const QString &nom);
+std::optional<ui::Mode> modeNomme(const QString &nom);
 std::optional<int> grapheNomme(const QString &nom);
 
 // What a link asks for; nothing for a link of another scheme, an unknown

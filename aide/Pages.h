@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageAide.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,21 +12,6 @@
 // The help and course pages: their names, where they lie, and how a page's
 // text becomes what the window shows.
 namespace aide::pages {
-
-// The page that F1 opens over each window.
-inline const QString principale = QStringLiteral("aide-tableau");
-inline const QString carte = QStringLiteral("aide-carte");
-inline const QString graphe = QStringLiteral("aide-graphe");
-inline const QString recherche = QStringLiteral("aide-recherche");
-inline const QString mendeleiev = QStringLiteral("aide-mendeleiev");
-inline const QString exercices = QStringLiteral("aide-exercices"); // the exercise dialog and its summary
-inline const QString masseMolaire = QStringLiteral("aide-masse-molaire");
-inline const QString temperature = QStringLiteral("aide-temperature"); // the slider, inside the main window
-// Where "&Aide" and "&Voir le cours" open.
-inline const QString accueilAide = QStringLiteral("aide-accueil");
-inline const QString accueilCours = QStringLiteral("cours-accueil");
-// F1 over the help window itself.
-inline const QString fenetreAide = QStringLiteral("aide-fenetre-aide");
 
 // The pages in the order of the contents list.
 const QStringList &sommaireAide();

@@ -1,6 +1,7 @@
 #include "CacheImages.h"
 #include "Echelonne.h"
 #include "InstanceUnique.h"
+#include "Navigateur.h"
 #include "OptionsZoom.h"
 #include "PremiereImage.h"
 #include "ReglagesZoom.h"
@@ -50,12 +51,13 @@ int main(int argc, char *argv[])
         return 0;
 
     ui::limiteCacheImages();
-    Session session;
+    Navigateur navigateur;
+    Session &session = navigateur.session();
     ui::ReglagesZoom reglages(session.zoom(), ui::fichierReglagesDuProgramme());
     ui::appliqueOptions(options, session.zoom());
     ui::echelonneBulles(session.zoom());
     reglages.retiens();
-    Tableau tableau(session);
+    Tableau &tableau = navigateur.tableau();
     signalePremiereImage(tableau);
     tableau.affiche();
     QObject::connect(&reglages, &ui::ReglagesZoom::nonEnregistres, &tableau, [&tableau](const QString &message) {

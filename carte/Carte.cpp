@@ -138,7 +138,7 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     // The arrows step through the session's element; the help may change the
     // mode while the card is open.
     connect(&m_session, &Session::numeroChange, this, &Carte::montreElement);
-    connect(&m_session, &Session::modeChange, this, &Carte::montreElement);
+    connect(&m_session, &Session::vueAfficheeChange, this, &Carte::montreElement);
 }
 
 Carte::~Carte() = default;
@@ -191,9 +191,9 @@ ui::ImageAExporter Carte::image()
 {
     const QSize taille = place::client;
     return { taille,
-        [taille, z = m_session.numero(), mode = m_session.mode()](QPainter &peintre) {
+        [taille, z = m_session.numero(), vue = m_session.vueAffichee()](QPainter &peintre) {
             ui::Surface page(peintre, taille);
-            fiche(page, z, mode);
+            fiche(page, z, vue);
         },
         u"carte-"_s + (forme::connu(m_session.numero()) ? Elements::table()[m_session.numero()].symbole : QString()) };
 }
@@ -226,7 +226,7 @@ void Carte::montreElement()
 {
     const int z = m_session.numero();
     caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF() * ui::Zoom::facteurDe(this)));
-    fiche(m_feuille->surface(), z, m_session.mode());
+    fiche(m_feuille->surface(), z, m_session.vueAffichee());
     if (forme::connu(z)) {
         qcases();
         setAccessibleName(texteCarte::nom(z));
@@ -249,5 +249,5 @@ void Carte::boutonImprimer_Click()
 
 bool Carte::imprime(QPagedPaintDevice &page)
 {
-    return imprimeFiche(page, m_session.numero(), m_session.mode());
+    return imprimeFiche(page, m_session.numero(), m_session.vueAffichee());
 }

@@ -296,17 +296,17 @@ void DessinFiche::description(int y3)
 
 } // namespace
 
-void qecol(ui::Surface &support, int z, int mode)
+void qecol(ui::Surface &support, int z, const ui::Vue &vue)
 {
-    cadre::dessine(support, ui::schema(mode).teinteCadre(Elements::table()[z]));
+    cadre::dessine(support, ui::schema(vue)->teinteCadre(Elements::table()[z]));
 }
 
-void fiche(ui::Surface &support, int z, int mode)
+void fiche(ui::Surface &support, int z, const ui::Vue &vue)
 {
     support.efface();
     if (!forme::connu(z))
         return;
-    qecol(support, z, mode);
+    qecol(support, z, vue);
     DessinFiche trace(support, z);
     trace.entete();
     diagramme::Angles angles;
@@ -314,7 +314,7 @@ void fiche(ui::Surface &support, int z, int mode)
     trace.colonneDroite(ya);
 }
 
-bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
+bool imprimeFiche(QPagedPaintDevice &page, int z, const ui::Vue &vue)
 {
     QPainter peintre;
     if (!peintre.begin(&page))
@@ -330,6 +330,6 @@ bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
     // The frame's outer lines run along the sheet's far edges, just past it.
     peintre.setClipRect(QRect(QPoint(), tailleFiche));
     ui::Surface feuille(peintre, tailleFiche);
-    fiche(feuille, z, mode);
+    fiche(feuille, z, vue);
     return peintre.end();
 }

@@ -18,7 +18,7 @@ void dessineCaseVierge(QPainter &peintre, int z, bool avecNumero)
     // The number alone is drawn: a symbol or a name clipped away would
     // still be in a PDF's text, for the pupil to copy.
     if (avecNumero)
-        ui::dessineCase(boite, z, ui::modeAucun, ui::ecritNumero);
+        ui::dessineCase(boite, z, ui::Vue(ui::Mode::aucun, std::nullopt, ui::ecritNumero));
     boite.boite(
         { 0, 0 }, { qreal(ui::grille::tailleCase.width() - 1), qreal(ui::grille::tailleCase.height() - 1) }, ui::noir);
     peintre.restore();

@@ -32,8 +32,9 @@ void ecritCentre(ui::Surface &page, qreal largeur, const QString &texte)
 
 } // namespace
 
-void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, const PageTableau &page)
+void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, const ui::Vue &vue)
 {
+    const std::unique_ptr<const ui::Schema> schema = ui::schema(vue);
     const QTransform base = peintre.transform();
 
     // Titles, in screen pixels scaled to the page.
@@ -45,7 +46,7 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     titres.setCouleurTexte(ui::noir);
     titres.setY(echelle.height() / 10);
     ecritCentre(titres, echelle.width(), Impression::tr("Classification des éléments"));
-    const QString sousTitre = ui::schema(page.mode).sousTitre();
+    const QString sousTitre = schema->sousTitre();
     if (!sousTitre.isEmpty()) {
         titres.setTaille(18);
         ecritCentre(titres, echelle.width(), sousTitre);
@@ -65,7 +66,7 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
         place(cadre.topLeft());
         peintre.save();
         peintre.setClipRect(QRect(QPoint(0, 0), disposition::tailleCase));
-        ui::dessineCase(dessine, z, page.mode);
+        ui::dessineCase(dessine, z, vue);
         peintre.restore();
 
         // The frame, one device pixel wide, on the box's outer pixels.
@@ -85,16 +86,16 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
         peintre.restore();
     }
 
-    if (page.legendeVisible) {
+    if (const ui::Legende contenuLegende = schema->legende(); !contenuLegende.vide()) {
         place(disposition::legende.topLeft());
         ui::Surface legende(peintre, disposition::legende.size());
         // The box as it has always printed: without the trefoil laid over it on screen.
-        ui::dessineLegende(legende, ui::schema(page.mode).legende(), false);
+        ui::dessineLegende(legende, contenuLegende, false);
     }
     peintre.setTransform(base);
 }
 
-bool imprimeTableau(QPagedPaintDevice &imprimante, const PageTableau &page)
+bool imprimeTableau(QPagedPaintDevice &imprimante, const ui::Vue &vue)
 {
     imprimante.setPageOrientation(QPageLayout::Landscape);
     QPainter peintre;
@@ -103,6 +104,6 @@ bool imprimeTableau(QPagedPaintDevice &imprimante, const PageTableau &page)
     peintre.setRenderHint(QPainter::Antialiasing);
     dessinePageTableau(peintre, QSizeF(imprimante.width(), imprimante.height()),
         qreal(imprimante.logicalDpiX()) / ui::pixelsParPouce, qreal(imprimante.logicalDpiY()) / ui::pixelsParPouce,
-        page);
+        vue);
     return peintre.end();
 }

@@ -1,6 +1,5 @@
 #include "JeuSurTableau.h"
 
-#include "AccesAide.h"
 #include "CalqueJeu.h"
 #include "Couleurs.h"
 #include "DialogueBilan.h"
@@ -9,9 +8,9 @@
 #include "Echelonne.h"
 #include "Generateur.h"
 #include "Images.h"
-#include "Pages.h"
+#include "PageAide.h"
 #include "Polices.h"
-#include "Schemas.h"
+#include "Session.h"
 #include "Zoom.h"
 
 #include <QLabel>
@@ -43,9 +42,10 @@ template<typename T> T *cree(QWidget &fenetre, const char *nom, QRect cadre)
 
 } // namespace
 
-JeuSurTableau::JeuSurTableau(QWidget &fenetre)
+JeuSurTableau::JeuSurTableau(QWidget &fenetre, Session &session)
     : QObject(&fenetre)
     , m_fenetre(fenetre)
+    , m_session(session)
 {
     creeBouton();
     m_calque = new CalqueJeu(&fenetre);
@@ -191,6 +191,7 @@ void JeuSurTableau::poseQuestion()
     m_non->setVisible(saisie == Saisie::ouiNon);
     m_selection.clear();
     m_calque->setSelection({});
+    m_session.setMasque(masque());
     emit affichageChange();
     if (saisie == Saisie::texte)
         m_saisie->setFocus(Qt::OtherFocusReason);
@@ -269,6 +270,7 @@ void JeuSurTableau::termine()
     masqueBande(false);
     const exercices::Serie serie = *m_serie;
     m_serie.reset();
+    m_session.setMasque({});
     emit affichageChange();
 
     auto *bilan = new exercices::DialogueBilan(serie, &m_fenetre);
@@ -283,30 +285,23 @@ void JeuSurTableau::termine()
     dit(bilan, serie.score(), QAccessible::Alert);
 }
 
-ui::EcritsCase JeuSurTableau::ecrits() const
+ui::Masque JeuSurTableau::masque() const
 {
-    ui::EcritsCase ecrits = ui::tousLesEcrits;
+    ui::Masque masque;
     if (!m_serie || m_serie->terminee())
-        return ecrits;
+        return masque;
     const exercices::Indices caches = m_serie->questionCourante().indicesCaches();
     if (caches & exercices::indiceNumero)
-        ecrits &= ~ui::EcritsCase(ui::ecritNumero);
+        masque.ecrits &= ~ui::EcritsCase(ui::ecritNumero);
     if (caches & exercices::indiceSymbole)
-        ecrits &= ~ui::EcritsCase(ui::ecritSymbole);
+        masque.ecrits &= ~ui::EcritsCase(ui::ecritSymbole);
     if (caches & exercices::indiceNom)
-        ecrits &= ~ui::EcritsCase(ui::ecritNom);
-    return ecrits;
-}
-
-int JeuSurTableau::modeAffiche(int mode) const
-{
-    if (!m_serie || m_serie->terminee())
-        return mode;
-    const exercices::Indices caches = m_serie->questionCourante().indicesCaches();
-    if ((mode == ui::modeFamilles && (caches & exercices::indiceFamille))
-        || (mode == ui::modeMetaux && (caches & exercices::indiceMetal)))
-        return ui::modeAucun;
-    return mode;
+        masque.ecrits &= ~ui::EcritsCase(ui::ecritNom);
+    if (caches & exercices::indiceFamille)
+        masque.modesCaches.push_back(ui::Mode::familles);
+    if (caches & exercices::indiceMetal)
+        masque.modesCaches.push_back(ui::Mode::metaux);
+    return masque;
 }
 
 void JeuSurTableau::dit(QWidget *source, const QString &texte, QAccessible::Event evenement)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ImageCase.h"
 #include "Reglage.h"
 #include "Serie.h"
+#include "Vue.h"
 
 #include <QAccessible>
 #include <QList>
@@ -20,18 +20,20 @@ class QShortcut;
 class QTimer;
 class QToolButton;
 class QWidget;
+class Session;
 
 // An exercise played on the main window: "E&xercices" in the free band and
 // Ctrl+E open the exercise dialog; while a series runs, the question, the
 // answer controls and the score stand in the band, a click (or Enter) on a
 // box answers instead of opening the card, and the verdicts light the boxes.
-// Escape or "Terminer" ends the series with its summary.
+// Escape or "Terminer" ends the series with its summary. While a question
+// stands, the session's mask hides what would answer it.
 class JeuSurTableau : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit JeuSurTableau(QWidget &fenetre);
+    JeuSurTableau(QWidget &fenetre, Session &session);
 
     bool enCours() const { return m_serie.has_value(); }
     void ouvreDialogue();
@@ -40,13 +42,10 @@ public:
 
     // A click (or Enter) on box z: true when the exercise takes it as an answer.
     bool prendClic(int z);
-    // What the boxes and the key box may write while the question stands.
-    ui::EcritsCase ecrits() const;
-    // The mode the boxes are drawn in: none while the session's would answer.
-    int modeAffiche(int mode) const;
 
 signals:
-    // The boxes, the key box and the legend are to be drawn again.
+    // A question came or went: the boxes' names and the key box are to be
+    // given again.
     void affichageChange();
     // The question is answered on the table: the keyboard goes back to it.
     void focusTableau();
@@ -59,8 +58,11 @@ private:
     void valide();
     void masqueBande(bool masque);
     void dit(QWidget *source, const QString &texte, QAccessible::Event evenement);
+    // What the standing question hides, or nothing.
+    ui::Masque masque() const;
 
     QWidget &m_fenetre;
+    Session &m_session;
     exercices::Reglage m_reglage;
     std::optional<exercices::Serie> m_serie;
     QSet<int> m_selection;

@@ -1,7 +1,6 @@
 #include "ReglageTemperature.h"
 
 #include "Formats.h"
-#include "Schemas.h"
 #include "Session.h"
 
 #include <QAccessible>
@@ -76,25 +75,25 @@ ReglageTemperature::ReglageTemperature(Session &session, QWidget *parent)
     connect(champ, &QLineEdit::textEdited, this, &ReglageTemperature::Champ_Edite);
     connect(champ, &QLineEdit::editingFinished, this, [this] { champ->setText(enDegres(curseur->value())); });
     connect(retour, &QToolButton::clicked, this, &ReglageTemperature::Retour_Click);
-    connect(&m_session, &Session::modeChange, this, &ReglageTemperature::suitMode);
-    suitMode(m_session.mode());
+    connect(&m_session, &Session::vueChange, this, &ReglageTemperature::suitVue);
+    suitVue(m_session.vue());
 }
 
 void ReglageTemperature::bascule()
 {
-    if (ui::temperatureDuMode(m_session.mode())) {
+    if (m_session.vue().temperature) {
         Retour_Click();
         return;
     }
     m_retourClavier = QApplication::focusWidget();
-    m_session.setMode(ui::modeTemperature(curseur->value()));
+    m_session.setVue(ui::Vue::aTemperature(curseur->value()));
     curseur->setFocus(Qt::ShortcutFocusReason);
 }
 
-// The session's mode is what the slider shows: whoever changed it.
-void ReglageTemperature::suitMode(int mode)
+// The session's temperature is what the slider shows: whoever changed it.
+void ReglageTemperature::suitVue(const ui::Vue &vue)
 {
-    const std::optional<int> celsius = ui::temperatureDuMode(mode);
+    const std::optional<int> celsius = vue.temperature;
     if (!celsius) {
         // The keyboard goes back where it was before the slider took it,
         // rather than to whatever follows the slider.
@@ -120,16 +119,16 @@ void ReglageTemperature::suitMode(int mode)
 
 void ReglageTemperature::Curseur_Change(int celsius)
 {
-    m_session.setMode(ui::modeTemperature(celsius));
+    m_session.setVue(ui::Vue::aTemperature(celsius));
 }
 
 void ReglageTemperature::Champ_Edite(const QString &texte)
 {
     if (const std::optional<int> celsius = lisTemperature(texte))
-        m_session.setMode(ui::modeTemperature(*celsius));
+        m_session.setVue(ui::Vue::aTemperature(*celsius));
 }
 
 void ReglageTemperature::Retour_Click()
 {
-    m_session.setMode(ui::modeEtatPhysique);
+    m_session.setMode(ui::Mode::etatPhysique);
 }

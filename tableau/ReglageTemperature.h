@@ -10,13 +10,17 @@ class QSlider;
 class QToolButton;
 class Session;
 
+namespace ui {
+struct Vue;
+}
+
 // A temperature typed by the pupil: "1000", "1 000 °C", "−200"; none when
 // the text holds no whole number.
 std::optional<int> lisTemperature(const QString &texte);
 
 // The slider of the states at a temperature, under the legend: it shows while
-// the table is in a temperature mode of the session and sets that mode as it
-// moves; its field takes a typed temperature and its reset button brings the
+// the session shows the states at a temperature and sets that temperature
+// as it moves; its field takes a typed temperature and its reset button brings the
 // physical states at room conditions back, exactly as they were.
 class ReglageTemperature : public QWidget
 {
@@ -31,7 +35,7 @@ public:
     void bascule();
 
 private:
-    void suitMode(int mode);
+    void suitVue(const ui::Vue &vue);
     void Curseur_Change(int celsius);
     void Champ_Edite(const QString &texte);
     void Retour_Click();

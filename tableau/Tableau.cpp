@@ -1,10 +1,6 @@
 #include "Tableau.h"
 
-#include "AccesAide.h"
 #include "ActionsImage.h"
-#include "Aide.h"
-#include "CalculMasse.h"
-#include "Carte.h"
 #include "CaseCle.h"
 #include "CaseElement.h"
 #include "Clavier.h"
@@ -14,21 +10,17 @@
 #include "Echelonne.h"
 #include "Elements.h"
 #include "Formats.h"
-#include "Graphe.h"
 #include "Image.h"
 #include "ImageCase.h"
 #include "Images.h"
-#include "ImagesPages.h"
 #include "Impression.h"
 #include "JeuSurTableau.h"
 #include "Legende.h"
 #include "Lien.h"
-#include "Mendel.h"
 #include "Mnemonique.h"
-#include "Pages.h"
+#include "PageAide.h"
 #include "Placement.h"
 #include "Polices.h"
-#include "Rechnom.h"
 #include "ReglageTemperature.h"
 #include "Schemas.h"
 #include "Session.h"
@@ -136,7 +128,7 @@ Tableau::Tableau(Session &session)
     creeBarre();
     creeCleEtLegende();
     creeCases();
-    m_jeu = new JeuSurTableau(*this);
+    m_jeu = new JeuSurTableau(*this, m_session);
     connect(m_jeu, &JeuSurTableau::affichageChange, this, &Tableau::jeuChange);
     connect(m_jeu, &JeuSurTableau::focusTableau, this, [this] { focaliseCase(m_caseFocus); });
     // The keyboard crosses the band left to right: the tools after the exercises.
@@ -147,21 +139,19 @@ Tableau::Tableau(Session &session)
         precedent = bouton;
     }
     desclass();
-    legende_Paint();
-    creeAide();
+    redessineLegende();
+    aide::rattache(this, aide::pages::principale);
 
-    connect(&m_session, &Session::modeChange, this, &Tableau::Op_Click);
-    connect(&m_session, &Session::carteDemandee, this, &Tableau::ouvreCarte);
-    connect(&m_session, &Session::grapheDemande, this, &Tableau::ouvreGraphe);
-    connect(&m_session, &Session::mendeleievDemande, this, &Tableau::ouvreMendeleiev);
+    connect(&m_session, &Session::vueChange, this, &Tableau::suitModeChoisi);
+    connect(&m_session, &Session::vueAfficheeChange, this, &Tableau::montreVue);
 
     // The table as it prints, for reports: on a landscape A4 page at the
     // screen's resolution.
     m_actionsImage = new ui::ActionsImage(this, [this] {
         const QSize page = QPageSize(QPageSize::A4).sizePixels(ui::pixelsParPouce).transposed();
-        const PageTableau contenu = pageImprimee();
+        const ui::Vue vue = m_session.vueAffichee();
         return ui::ImageAExporter { page,
-            [page, contenu](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, contenu); },
+            [page, vue](QPainter &peintre) { dessinePageTableau(peintre, QSizeF(page), 1.0, 1.0, vue); },
             u"classification"_s };
     });
     m_actionsImage->menu()->addSeparator();
@@ -198,37 +188,37 @@ void Tableau::creeBarre()
         QString bulle;
         QRect cadre;
         const ui::Image *image; // none for the free band's text buttons
-        int mode; // the mode a mode button sets, 0 for a push button
-        void (Tableau::*clic)();
+        std::optional<ui::Mode> mode; // the mode a mode button sets, none for a push button
+        std::function<void()> clic;
         bool outil = false; // also in the right-click menu
     };
     const Bouton boutons[] = {
-        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), 0,
-            &Tableau::listenom_Click },
+        { "listenom", tr("&Liste"), tr("recherche à partir du nom"), disposition::listenom, &ui::images::liste(), {},
+            [this] { m_session.ouvreRecherche(); } },
         { "boutonEtatPhysique", tr("&État physique"), {}, disposition::boutonEtatPhysique, &ui::images::etatPhysique(),
-            ui::modeEtatPhysique, nullptr },
-        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, &ui::images::metaux(), ui::modeMetaux,
+            ui::Mode::etatPhysique, nullptr },
+        { "boutonMetaux", tr("&Métaux"), {}, disposition::boutonMetaux, &ui::images::metaux(), ui::Mode::metaux,
             nullptr },
-        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, &ui::images::familles(), ui::modeFamilles,
-            nullptr },
+        { "boutonFamilles", tr("Famille&s"), {}, disposition::boutonFamilles, &ui::images::familles(),
+            ui::Mode::familles, nullptr },
         { "boutonRayonAtomique", tr("&Rayon atomique"), {}, disposition::boutonRayonAtomique,
-            &ui::images::rayonAtomique(), ui::modeRayonAtomique, nullptr },
+            &ui::images::rayonAtomique(), ui::Mode::rayonAtomique, nullptr },
         { "boutonRadioactifs", tr("Élém. ra&dioactifs"), {}, disposition::boutonRadioactifs,
-            &ui::images::radioactivite(), ui::modeRadioactifs, nullptr },
+            &ui::images::radioactivite(), ui::Mode::radioactifs, nullptr },
         { "boutonGraphes", tr("&Graphes"), tr("représentations graphiques"), disposition::boutonGraphes,
-            &ui::images::graphes(), 0, &Tableau::graphes_Click },
+            &ui::images::graphes(), {}, [this] { montreMenuGraphes(); } },
         { "boutonImprimer", tr("&Imprimer"), tr("Imprimer la classification"), disposition::boutonImprimer,
-            &ui::images::imprimante(), 0, &Tableau::imprimer_Click },
-        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, &ui::images::cours(), 0,
-            &Tableau::cours_Click },
-        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, &ui::images::aide(), 0,
-            &Tableau::aide_Click },
+            &ui::images::imprimante(), {}, [this] { imprime(); } },
+        { "boutonCours", tr("&Voir le cours"), tr("Aide théorique"), disposition::boutonCours, &ui::images::cours(), {},
+            [this] { m_session.ouvreCours(); } },
+        { "boutonAide", tr("&Aide"), tr("Aide"), disposition::boutonAide, &ui::images::aide(), {},
+            [this] { m_session.ouvreAide(); } },
         { "quitter", tr("&Fermer"), tr("sortie de l'application pour retrouver le module principal"),
-            disposition::quitter, &ui::images::fermer(), 0, &Tableau::quitter_Click },
+            disposition::quitter, &ui::images::fermer(), {}, [this] { close(); } },
         { "boutonMasseMolaire", tr("Masse m&olaire"), tr("Calcul de la masse molaire d'une formule"),
-            disposition::masseMolaire, nullptr, 0, &Tableau::masseMolaire_Click, true },
+            disposition::masseMolaire, nullptr, {}, [this] { m_session.ouvreCalculMasse(); }, true },
         { "boutonTemperature", tr("&Température"), tr("État physique des éléments à une température choisie"),
-            disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
+            disposition::temperature, nullptr, {}, [this] { reglageDeTemperature()->bascule(); }, true },
     };
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
@@ -246,10 +236,10 @@ void Tableau::creeBarre()
         ui::colore(bouton, QPalette::Button, ui::grisClair);
         if (b.mode) {
             bouton->setCheckable(true);
-            bouton->setChecked(b.mode == m_session.mode());
-            boutonsModes.push_back({ bouton, b.mode });
-            connect(bouton, &QToolButton::toggled, this,
-                [this, mode = b.mode](bool coche) { boutonMode_Click(mode, coche); });
+            bouton->setChecked(b.mode == m_session.vue().mode);
+            boutonsModes.push_back({ bouton, *b.mode });
+            connect(
+                bouton, &QToolButton::toggled, this, [this, mode = *b.mode](bool coche) { basculeMode(mode, coche); });
         } else {
             connect(bouton, &QToolButton::clicked, this, b.clic);
         }
@@ -312,7 +302,7 @@ void Tableau::creeCleEtLegende()
     legende = new ui::VueRetenue(disposition::legende.size(), this);
     legende->setObjectName(u"legende"_s);
     ui::place(legende, disposition::legende);
-    connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
+    connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::redessineLegende);
 }
 
 void Tableau::creeCases()
@@ -324,8 +314,8 @@ void Tableau::creeCases()
         boite->setObjectName(u"P"_s + QString::number(z));
         ui::place(boite, disposition::cadreCase(z));
         boite->setCursor(main);
-        connect(boite, &CaseElement::survol, this, [this](int index) { P_MouseMove(index); });
-        connect(boite, &CaseElement::clic, this, &Tableau::P_Click);
+        connect(boite, &CaseElement::survol, this, &Tableau::montreDansLaCle);
+        connect(boite, &CaseElement::clic, this, &Tableau::choisitCase);
         connect(boite, &CaseElement::touche, this, &Tableau::toucheCase);
         connect(boite, &CaseElement::focusChange, this, &Tableau::focusCase);
         cases[std::size_t(z)] = boite;
@@ -450,7 +440,7 @@ void Tableau::paintEvent(QPaintEvent *)
 void Tableau::toucheCase(int z, Qt::Key touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
-        P_Click(z);
+        choisitCase(z);
         return;
     }
     m_cadreFocus->show();
@@ -464,7 +454,7 @@ void Tableau::toucheCase(int z, Qt::Key touche)
 void Tableau::deplaceFocus(int z)
 {
     focaliseCase(z);
-    P_MouseMove(z);
+    montreDansLaCle(z);
 }
 
 void Tableau::focaliseCase(int z)
@@ -483,46 +473,35 @@ void Tableau::focusCase(int z, bool focalise, Qt::FocusReason raison)
     // shows a focus frame.
     if (focalise && (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason)) {
         m_cadreFocus->show();
-        P_MouseMove(z);
+        montreDansLaCle(z);
     }
     static_cast<CadreFocus *>(m_cadreFocus)->entoure(focalise ? cases[std::size_t(z)] : nullptr);
 }
 
-void Tableau::P_MouseMove(int index, int, int, float, float)
+void Tableau::montreDansLaCle(int z)
 {
-    if (index < forme::premierElement || index > forme::dernierElement)
+    if (!forme::connu(z))
         return;
-    const Element &element = Elements::table()[index];
-    m_caseCle = index;
+    const Element &element = Elements::table()[z];
+    m_caseCle = z;
     // What the question asks for is not read out.
-    const ui::EcritsCase ecrits = m_jeu->ecrits();
+    const ui::EcritsCase ecrits = m_session.vueAffichee().ecrits;
     nomCle->setText(ecrits & ui::ecritNom ? element.nom : QString());
     symboleCle->setText(ecrits & ui::ecritSymbole ? element.symbole : QString());
-    numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(index) : QString());
+    numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(z) : QString());
     masseCle->setText(ui::nombreDecimales(element.masse, 1, 2, ui::localeNombres()));
 }
 
-void Tableau::P_Click(int index)
+void Tableau::choisitCase(int z)
 {
-    if (!forme::connu(index))
+    if (!forme::connu(z))
         return;
     // While an exercise runs, a box answers it instead of opening its card.
-    if (!m_jeu->prendClic(index))
-        m_session.ouvreCarte(index);
+    if (!m_jeu->prendClic(z))
+        m_session.ouvreCarte(z);
     // Back from the card, the keyboard goes on from the box clicked,
     // wherever the focus was before.
-    focaliseCase(index);
-}
-
-void Tableau::ouvreCarte(int z)
-{
-    // A name chosen in the search window shows in the key box, as the
-    // pointer over a box does.
-    if (m_rechnom)
-        P_MouseMove(z);
-    Carte carte(m_session, *this, this);
-    aide::rattache(&carte, aide::pages::carte);
-    carte.exec();
+    focaliseCase(z);
 }
 
 void Tableau::desclass()
@@ -537,10 +516,9 @@ void Tableau::dessineCases()
     const qreal ratio = devicePixelRatioF() * m_cadrage.facteur;
     if (!qFuzzyCompare(dessine.ratio(), ratio))
         dessine.redimensionne(disposition::tailleCase, ratio);
-    const int m = modeAffiche();
-    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
+    const ui::Vue vue = m_session.vueAffichee();
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        ui::dessineCase(dessine, z, m, ecrits);
+        ui::dessineCase(dessine, z, vue);
         QPixmap image = QPixmap::fromImage(dessine.copie());
         image.setDevicePixelRatio(devicePixelRatioF());
         cases[std::size_t(z)]->setImage(image);
@@ -551,77 +529,82 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 {
     if (z < forme::premierElement || z > forme::dernierElement)
         return {};
-    // The boxes on screen, unless a question has left some texts out.
-    if (qFuzzyCompare(ratio, dessine.ratio()) && !m_jeu->enCours()) {
+    // The boxes on screen, as they show now.
+    if (qFuzzyCompare(ratio, dessine.ratio())) {
         QPixmap image = cases[std::size_t(z)]->image();
         image.setDevicePixelRatio(ratio);
         return image;
     }
     // Drawn again at the asked ratio.
     ui::Surface copie(disposition::tailleCase, ratio);
-    ui::dessineCase(copie, z, m_session.mode());
+    ui::dessineCase(copie, z, m_session.vueAffichee());
     return QPixmap::fromImage(copie.image());
 }
 
-void Tableau::legende_Paint()
+ui::cle::Contenu Tableau::contenuCle() const
 {
-    const ui::Legende contenu = ui::schema(modeAffiche()).legende();
+    return { numeroCle->text(), masseCle->text(), symboleCle->text(), nomCle->text() };
+}
+
+void Tableau::redessineLegende()
+{
+    const ui::Legende contenu = ui::schema(m_session.vueAffichee())->legende();
     ui::dessineLegende(legende->surface(), contenu);
     noteConditionsNormales->setText(contenu.titre);
     noteConditionsNormales->setVisible(!contenu.titre.isEmpty());
     legende->update();
 }
 
-void Tableau::boutonMode_Click(int mode, bool coche)
+void Tableau::basculeMode(ui::Mode mode, bool coche)
 {
-    if (verrou == 1)
+    if (m_boutonsSuivent)
         return;
-    m_session.setMode(coche ? mode : int(ui::modeAucun));
+    m_session.setMode(coche ? mode : ui::Mode::aucun);
 }
 
-// The session's mode changed, from a button or from elsewhere: the buttons
-// show it, the boxes and the legend are drawn in it.
-void Tableau::Op_Click(int mode)
+// The session's view changed, from a button or from elsewhere: the buttons
+// show its mode.
+void Tableau::suitModeChoisi(const ui::Vue &vue)
 {
-    if (ui::temperatureDuMode(mode))
+    if (vue.temperature)
         reglageDeTemperature();
-    verrou = 1;
+    m_boutonsSuivent = true;
     // A step of the temperature's slider leaves every button as it was:
     // repainting them then would only slow the slider down.
-    const bool pasAPas = ui::temperatureDuMode(mode)
+    const bool pasAPas = vue.temperature
         && std::all_of(boutonsModes.begin(), boutonsModes.end(),
-            [mode](const BoutonMode &b) { return b.bouton->isChecked() == (b.mode == ui::modeDuBouton(mode)); });
+            [&vue](const BoutonMode &b) { return b.bouton->isChecked() == (b.mode == vue.mode); });
     for (const BoutonMode &b : boutonsModes)
-        b.bouton->setChecked(b.mode == ui::modeDuBouton(mode));
+        b.bouton->setChecked(b.mode == vue.mode);
     if (!pasAPas) {
         for (const BoutonMode &b : boutonsModes)
             b.bouton->repaint();
     }
-    verrou = 0;
+    m_boutonsSuivent = false;
+}
+
+// What the table shows changed: the boxes and the legend are drawn as it shows now.
+void Tableau::montreVue()
+{
     desclass();
     montreLegende();
 }
 
 void Tableau::montreLegende()
 {
-    if (!ui::schema(modeAffiche()).legende().vide()) {
-        legende_Paint();
+    if (!ui::schema(m_session.vueAffichee())->legende().vide()) {
+        redessineLegende();
         legende->show();
     } else {
         legende->hide();
     }
 }
 
-int Tableau::modeAffiche() const
-{
-    return m_jeu ? m_jeu->modeAffiche(m_session.mode()) : m_session.mode();
-}
-
 // Each box's tool-tip and name for screen readers: the card it opens, or
 // while a question stands, only what the question allows to be read.
 void Tableau::nommeCases()
 {
-    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
+    const ui::EcritsCase ecrits = m_session.vueAffichee().ecrits;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
         const Element &element = Elements::table()[z];
         QString bulle = tr("Carte d'identité %1").arg(element.nom);
@@ -640,13 +623,11 @@ void Tableau::nommeCases()
     }
 }
 
-// A question came or went: the boxes, the key box and the legend show what it allows.
+// A question came or went: the boxes' names and the key box say what it allows.
 void Tableau::jeuChange()
 {
     nommeCases();
-    desclass();
-    montreLegende();
-    P_MouseMove(m_caseCle);
+    montreDansLaCle(m_caseCle);
 }
 
 void Tableau::contextMenuEvent(QContextMenuEvent *event)
@@ -654,50 +635,6 @@ void Tableau::contextMenuEvent(QContextMenuEvent *event)
     // On the table's background only: the boxes and buttons keep their own ways.
     if (!childAt(event->pos()))
         m_actionsImage->montreMenu(event->globalPos());
-}
-
-void Tableau::listenom_Click()
-{
-    Rechnom recherche(m_session, this);
-    aide::rattache(&recherche, aide::pages::recherche);
-    m_rechnom = &recherche;
-    recherche.exec();
-}
-
-void Tableau::dechargeRecherche()
-{
-    if (m_rechnom)
-        m_rechnom->close();
-}
-
-void Tableau::ouvreMendeleiev()
-{
-    if (!m_mendel) {
-        m_mendel = new Mendel(this);
-        m_mendel->setAttribute(Qt::WA_DeleteOnClose);
-        aide::rattache(m_mendel, aide::pages::mendeleiev);
-        m_mendel->suitZoom(m_session.zoom());
-    }
-    m_mendel->show();
-    m_mendel->raise();
-    m_mendel->activateWindow();
-}
-
-void Tableau::masseMolaire_Click()
-{
-    if (!m_calculMasse) {
-        m_calculMasse = new CalculMasse(this);
-        connect(m_calculMasse, &CalculMasse::carteDemandee, &m_session, &Session::ouvreCarte);
-        aide::rattache(m_calculMasse, aide::pages::masseMolaire);
-    }
-    m_calculMasse->show();
-    m_calculMasse->raise();
-    m_calculMasse->activateWindow();
-}
-
-void Tableau::temperature_Click()
-{
-    reglageDeTemperature()->bascule();
 }
 
 // Made the first time the states at a temperature are asked for, so that a
@@ -720,53 +657,13 @@ ReglageTemperature *Tableau::reglageDeTemperature()
     return reglageTemperature;
 }
 
-// The help's acting links take the buttons' paths.
-void Tableau::creeAide()
-{
-    m_aide = new aide::AccesAide(this);
-    aide::rattache(this, aide::pages::principale);
-    m_aide->setFournisseurImage(imagesDesPages([this] {
-        return ui::cle::Contenu { numeroCle->text(), masseCle->text(), symboleCle->text(), nomCle->text() };
-    }));
-    m_aide->suitZoom(m_session.zoom());
-    connect(m_aide, &aide::AccesAide::carteDemandee, &m_session, &Session::ouvreCarte);
-    connect(m_aide, &aide::AccesAide::modeDemande, &m_session, &Session::setMode);
-    connect(m_aide, &aide::AccesAide::grapheDemande, &m_session, &Session::ouvreGraphe);
-    connect(m_aide, &aide::AccesAide::mendeleievDemande, &m_session, &Session::ouvreMendeleiev);
-}
-
-// The files beside the program where they exist, the program's own pages otherwise.
-void Tableau::aide_Click()
-{
-    if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierAide)))
-        m_aide->montre(aide::pages::accueilAide);
-}
-
-void Tableau::cours_Click()
-{
-    const auto ouvreCours = [this] {
-        if (!aide::ouvre(aide::chemin(QCoreApplication::applicationDirPath(), aide::fichierCours)))
-            m_aide->montre(aide::pages::accueilCours);
-    };
-    m_aide->passeAuCours(ouvreCours);
-    ouvreCours();
-}
-
-void Tableau::graphes_Click()
+void Tableau::montreMenuGraphes()
 {
     ui::echelonneMenu(menugraphe, this);
     menugraphe->popup(QCursor::pos());
 }
 
-// The graph chosen is the session's, which the graph reads.
-void Tableau::ouvreGraphe()
-{
-    Graphe graphe(m_session, this);
-    aide::rattache(&graphe, aide::pages::graphe);
-    graphe.exec();
-}
-
-void Tableau::imprimer_Click()
+void Tableau::imprime()
 {
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog choix(&imprimante, this);
@@ -774,17 +671,7 @@ void Tableau::imprimer_Click()
     if (choix.exec() != QDialog::Accepted)
         return;
     ui::imprimeOuSignale(this, choix.windowTitle(), imprimante,
-        [this](QPagedPaintDevice &page) { return imprimeTableau(page, pageImprimee()); });
-}
-
-PageTableau Tableau::pageImprimee() const
-{
-    return { m_session.mode(), legende->isVisible() };
-}
-
-QRect Tableau::cadre() const
-{
-    return frameGeometry();
+        [this](QPagedPaintDevice &page) { return imprimeTableau(page, m_session.vueAffichee()); });
 }
 
 bool Tableau::confirmeFermeture()
@@ -805,9 +692,4 @@ void Tableau::closeEvent(QCloseEvent *event)
     event->accept();
     // Every other window goes with the program, without a question of its own.
     QCoreApplication::quit();
-}
-
-void Tableau::quitter_Click()
-{
-    close();
 }

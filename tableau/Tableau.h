@@ -1,34 +1,25 @@
 #pragma once
 
+#include "CaseCle.h"
 #include "CaseElement.h"
-#include "FenetrePrincipale.h"
 #include "Surface.h"
+#include "Vue.h"
 #include "Zoom.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <vector>
 
-class CalculMasse;
 class JeuSurTableau;
-class Mendel;
 class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
 class QScreen;
 class QToolButton;
-class Rechnom;
 class ReglageTemperature;
 class Session;
-class QAction;
-struct PageTableau;
-
-namespace aide {
-class AccesAide;
-} // namespace aide
 
 namespace ui {
 class ActionsImage;
@@ -36,8 +27,9 @@ class VueRetenue;
 } // namespace ui
 
 // The main window: the periodic table of the 103 elements, the key box, the
-// colour modes and their legend, and the buttons that open everything else.
-class Tableau : public QWidget, public FenetrePrincipale
+// colour modes and their legend, and the buttons that ask the session for
+// every other window.
+class Tableau : public QWidget
 {
     Q_OBJECT
 
@@ -49,22 +41,20 @@ public:
     // the zoom) on a wide screen, maximised on a small one, or full screen.
     void affiche();
 
-    // Entry points of the element boxes, also used by the search window.
-    // An index outside 1..103 is ignored.
-    void P_MouseMove(int index, int button = 0, int shift = 0, float x = 0, float y = 0);
-    void P_Click(int index);
+    // Element z in the key box, as the pointer over its box shows it.
+    void montreDansLaCle(int z);
+    // A click (or Enter) on box z: its card, or an answer to the exercise.
+    void choisitCase(int z);
 
     // Redraws the 103 element pictures in the current mode.
     void desclass();
     // Redraws the legend of the current mode.
-    void legende_Paint();
+    void redessineLegende();
 
-    // What a printed page of the table shows now.
-    PageTableau pageImprimee() const;
-
-    QPixmap imageCase(int z, qreal ratio) const override;
-    QRect cadre() const override;
-    void dechargeRecherche() override;
+    // The picture that box z shows now, drawn at the pixel ratio.
+    QPixmap imageCase(int z, qreal ratio) const;
+    // The texts the key box shows now, for the help's picture of it.
+    ui::cle::Contenu contenuCle() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -80,7 +70,6 @@ private:
     void creeBarre();
     void creeCases();
     void creeCleEtLegende();
-    void creeAide();
     void regleEcranLarge();
     void toucheCase(int z, Qt::Key touche);
     void focusCase(int z, bool focalise, Qt::FocusReason raison);
@@ -88,9 +77,7 @@ private:
     void focaliseCase(int z);
     bool confirmeFermeture();
     void dessineCases();
-    // The mode the boxes and the legend are drawn in: the session's, unless
-    // an exercise hides it.
-    int modeAffiche() const;
+    void montreVue();
     void montreLegende();
     void jeuChange();
     void nommeCases();
@@ -110,19 +97,10 @@ private:
     QSize tailleClient() const;
     QTransform transformationFond() const;
 
-    void boutonMode_Click(int mode, bool coche);
-    void Op_Click(int mode);
-    void listenom_Click();
-    void graphes_Click();
-    void imprimer_Click();
-    void cours_Click();
-    void aide_Click();
-    void quitter_Click();
-    void ouvreCarte(int z);
-    void ouvreGraphe();
-    void ouvreMendeleiev();
-    void masseMolaire_Click();
-    void temperature_Click();
+    void basculeMode(ui::Mode mode, bool coche);
+    void suitModeChoisi(const ui::Vue &vue);
+    void montreMenuGraphes();
+    void imprime();
     ReglageTemperature *reglageDeTemperature();
 
     Session &m_session;
@@ -130,7 +108,7 @@ private:
     std::array<CaseElement *, 104> cases {}; // P(1..103)
     struct BoutonMode {
         QToolButton *bouton;
-        int mode;
+        ui::Mode mode;
     };
     std::vector<BoutonMode> boutonsModes;
     // The key box: the element under the pointer.
@@ -153,7 +131,7 @@ private:
 
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;
-    qint16 verrou = 0;
+    bool m_boutonsSuivent = false; // the mode buttons are being set to the session's mode
     QMargins m_margesCentrees;
     bool m_iconeDonnee = false;
     QMetaObject::Connection m_suiviEcran; // to the size of the window's screen
@@ -161,8 +139,4 @@ private:
     ui::Cadrage m_cadrage; // how the client content is drawn now
     QAction *m_pleinEcran = nullptr;
     QAction *m_sortiePleinEcran = nullptr;
-    QPointer<Rechnom> m_rechnom;
-    QPointer<Mendel> m_mendel;
-    QPointer<CalculMasse> m_calculMasse; // made the first time it is asked for
-    aide::AccesAide *m_aide = nullptr;
 };

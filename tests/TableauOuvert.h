@@ -1,24 +1,24 @@
 #pragma once
 
+#include "Navigateur.h"
 #include "Session.h"
 #include "Tableau.h"
 
 #include <QLatin1StringView>
 #include <QTest>
 
-#include <memory>
-
-// The main window with its session, shown as at start-up, and its controls
-// found by name.
+// The whole application with its main window shown as at start-up, and the
+// window's controls found by name.
 struct TableauOuvert {
-    Session session;
-    std::unique_ptr<Tableau> tableau;
+    Navigateur application;
+    Session &session = application.session();
+    Tableau *tableau = nullptr;
 
     void ouvre()
     {
-        tableau = std::make_unique<Tableau>(session);
+        tableau = &application.tableau();
         tableau->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tableau.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(tableau));
     }
 
     template<typename T> T *controle(const char *nom) const

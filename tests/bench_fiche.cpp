@@ -46,12 +46,12 @@ private Q_SLOTS:
     void fiche()
     {
         QFETCH(qreal, ratio);
-        const int mode = Session().mode(); // the physical states, as at start-up
+        const ui::Vue vue = Session().vue(); // the physical states, as at start-up
         ui::Surface feuille(tailleFiche, ratio);
         QBENCHMARK
         {
             for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
-                ::fiche(feuille, z, mode);
+                ::fiche(feuille, z, vue);
             feuille.image();
         }
     }

@@ -12,17 +12,17 @@ class BenchTableau : public QObject
 private Q_SLOTS:
     void modeChange_data()
     {
-        QTest::addColumn<int>("mode");
-        for (int mode = 1; mode <= 6; ++mode)
-            QTest::addRow("mode %d", mode) << mode;
+        QTest::addColumn<ui::Mode>("mode");
+        for (ui::Mode mode : ui::modes)
+            QTest::addRow("mode %d", int(mode)) << mode;
     }
     void modeChange()
     {
-        QFETCH(int, mode);
+        QFETCH(ui::Mode, mode);
         Session session;
         Tableau tableau { session };
         tableau.show();
-        const int autre = mode == 1 ? 2 : 1;
+        const ui::Mode autre = mode == ui::Mode::aucun ? ui::Mode::metaux : ui::Mode::aucun;
         QBENCHMARK
         {
             session.setMode(autre);

@@ -39,7 +39,7 @@ private Q_SLOTS:
         int celsius = 25;
         QBENCHMARK
         {
-            session.setMode(ui::modeTemperature(++celsius));
+            session.setVue(ui::Vue::aTemperature(++celsius));
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "Liens.h"
 #include "Mendel.h"
 #include "NomsPieges.h"
+#include "Navigateur.h"
 #include "Pages.h"
 #include "ProchainModal.h"
 #include "Session.h"
@@ -163,9 +164,9 @@ private Q_SLOTS:
         QTest::newRow("card by symbol") << u"classification:carte/Cl"_s << std::optional(aide::Action { G::carte, 17 });
         QTest::newRow("last element") << u"classification:carte/103"_s << std::optional(aide::Action { G::carte, 103 });
         QTest::newRow("mode") << u"classification:mode/familles"_s
-                              << std::optional(aide::Action { G::mode, ui::modeFamilles });
+                              << std::optional(aide::Action { G::mode, int(ui::Mode::familles) });
         QTest::newRow("plain table") << u"classification:mode/aucun"_s
-                                     << std::optional(aide::Action { G::mode, ui::modeAucun });
+                                     << std::optional(aide::Action { G::mode, int(ui::Mode::aucun) });
         QTest::newRow("graph") << u"classification:graphe/fusion"_s << std::optional(aide::Action { G::graphe, 3 });
         QTest::newRow("Mendeleev") << u"classification:mendeleiev"_s
                                    << std::optional(aide::Action { G::mendeleiev, 0 });
@@ -194,13 +195,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lue");
         QTest::addColumn<aide::ImageDemandee>("demande");
         QTest::newRow("box") << u"image:case/Na?mode=familles"_s << true
-                             << aide::ImageDemandee { G::caseElement, 11, ui::modeFamilles };
+                             << aide::ImageDemandee { G::caseElement, 11, ui::Mode::familles };
         QTest::newRow("key box") << u"image:cle"_s << true << aide::ImageDemandee { G::cle };
         QTest::newRow("legend") << u"image:legende?mode=rayon"_s << true
-                                << aide::ImageDemandee { G::legende, 0, ui::modeRayonAtomique };
+                                << aide::ImageDemandee { G::legende, 0, ui::Mode::rayonAtomique };
         QTest::newRow("card") << u"image:carte/17"_s << true << aide::ImageDemandee { G::carte, 17 };
         QTest::newRow("graph") << u"image:graphe/nucleons"_s << true
-                               << aide::ImageDemandee { G::graphe, 0, ui::modeAucun, 1 };
+                               << aide::ImageDemandee { G::graphe, 0, ui::Mode::aucun, 1 };
         const aide::ImageDemandee rien { G::cle };
         QTest::newRow("box without a mode") << u"image:case/11"_s << false << rien;
         QTest::newRow("box in an unknown mode") << u"image:case/11?mode=vert"_s << false << rien;
@@ -318,7 +319,7 @@ private Q_SLOTS:
         fenetre.suitLien(QUrl(u"classification:graphe/ebullition"_s));
         fenetre.suitLien(QUrl(u"classification:mendeleiev"_s));
         QCOMPARE(modes.size(), 1);
-        QCOMPARE(modes.at(0).at(0).toInt(), ui::modeMetaux);
+        QCOMPARE(modes.at(0).at(0).value<ui::Mode>(), ui::Mode::metaux);
         QCOMPARE(graphes.size(), 1);
         QCOMPARE(graphes.at(0).at(0).toInt(), 4);
         QCOMPARE(mendeleiev.size(), 1);
@@ -520,8 +521,9 @@ private Q_SLOTS:
 
     void theHelpWindowFollowsTheProgramsZoomAndChangesIt()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -572,7 +574,7 @@ private Q_SLOTS:
         };
         QCOMPARE(demandes.size(), 2);
         QCOMPARE(
-            demandes.at(0), (aide::ImageDemandee { aide::ImageDemandee::Genre::caseElement, 11, ui::modeFamilles }));
+            demandes.at(0), (aide::ImageDemandee { aide::ImageDemandee::Genre::caseElement, 11, ui::Mode::familles }));
         const QImage message = aide::imageMessage(u"?"_s, 1);
         QCOMPARE(image("image:case/Na?mode=familles").size(), QSize(82, 98));
         for (const char *manquante : { "image:portrait", "image:carte/Na", "absente.png" })
@@ -591,7 +593,8 @@ private Q_SLOTS:
         QCOMPARE(aide::pageDe(champ), aide::pages::recherche);
         QCOMPARE(aide::pageDe(autre), aide::pages::graphe);
 
-        aide::AccesAide acces(&fenetre);
+        Session session;
+        aide::AccesAide acces(&fenetre, session);
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowActive(&fenetre));
         QTest::keyClick(champ, Qt::Key_F1);
@@ -603,8 +606,9 @@ private Q_SLOTS:
 
     void theMainWindowDoesWhatTheLinksSay()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QTest::keyClick(&tableau, Qt::Key_F1);
@@ -612,10 +616,10 @@ private Q_SLOTS:
         QVERIFY(fenetre);
 
         fenetre->suitLien(QUrl(u"classification:mode/familles"_s));
-        QCOMPARE(session.mode(), int(ui::modeFamilles));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::familles));
         QVERIFY(tableau.findChild<QToolButton *>(u"boutonFamilles"_s)->isChecked());
         fenetre->suitLien(QUrl(u"classification:mode/aucun"_s));
-        QCOMPARE(session.mode(), int(ui::modeAucun));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::aucun));
         QVERIFY(!tableau.findChild<QToolButton *>(u"boutonFamilles"_s)->isChecked());
 
         QString ouverte;
@@ -639,8 +643,8 @@ private Q_SLOTS:
 
     void thePagesShowTheProgramsOwnDrawingsSharp()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Tableau &tableau = application.tableau();
         const aide::FournisseurImage images = imagesDesPages([] {
             return ui::cle::Contenu { u" 11"_s, u"23,0"_s, u"Na"_s, u"sodium"_s };
         });
@@ -648,16 +652,16 @@ private Q_SLOTS:
 
         // Drawn afresh at twice the pixels, not enlarged: the box's colour is
         // the table's, and its number and symbol are there.
-        const QImage boite = images({ G::caseElement, 17, ui::modeEtatPhysique }, 2);
+        const QImage boite = images({ G::caseElement, 17, ui::Mode::etatPhysique }, 2);
         QCOMPARE(boite.devicePixelRatio(), 2.0);
         QCOMPARE(boite.size(), disposition::tailleCase * 4);
         ui::Surface table(disposition::tailleCase);
-        ui::dessineCase(table, 17, ui::modeEtatPhysique);
+        ui::dessineCase(table, 17, ui::Mode::etatPhysique);
         QCOMPARE(boite.pixel(35 * 4, 3 * 4), table.image().pixel(35, 3));
         QVERIFY(encreDans(boite, QRect(8, 8, 40, 30)));
 
-        const aide::ImageDemandee autres[] = { { G::cle }, { G::legende, 0, ui::modeFamilles },
-            { G::carte, 11, ui::modeAucun }, { G::graphe, 0, ui::modeAucun, 2 } };
+        const aide::ImageDemandee autres[] = { { G::cle }, { G::legende, 0, ui::Mode::familles },
+            { G::carte, 11, ui::Mode::aucun }, { G::graphe, 0, ui::Mode::aucun, 2 } };
         for (const aide::ImageDemandee &demande : autres) {
             const QImage image = images(demande, 2);
             QCOMPARE(image.devicePixelRatio(), 2.0);
@@ -675,7 +679,7 @@ private Q_SLOTS:
                                    ->document()
                                    ->resource(QTextDocument::ImageResource, QUrl(u"image:case/Na?mode=aucun"_s))
                                    .value<QImage>();
-        QCOMPARE(montree, images({ G::caseElement, 11, ui::modeAucun }, fenetre->devicePixelRatioF()));
+        QCOMPARE(montree, images({ G::caseElement, 11, ui::Mode::aucun }, fenetre->devicePixelRatioF()));
     }
 
     void f1OpensThePageOfEachWindowAndTheHelpTakesInput_data()
@@ -694,8 +698,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, ouverte);
         QFETCH(QString, page);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         QString montree;
@@ -727,7 +732,7 @@ private Q_SLOTS:
         } else {
             repondAuProchainModal(f1Dans);
             if (ouverte == u"carte"_s)
-                tableau.P_Click(26);
+                tableau.choisitCase(26);
             else if (ouverte == u"graphe"_s)
                 session.ouvreGraphe(2);
             else if (ouverte == u"boutonExercices"_s)
@@ -759,8 +764,8 @@ private Q_SLOTS:
     void theMainWindowOpensHelpAndCourse()
     {
         QFETCH(QString, comment);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto appuie = [&](const char *bouton, Qt::Key lettre) {

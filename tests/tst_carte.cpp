@@ -55,7 +55,7 @@ bool proche(qreal position, qreal attendue)
 class FausseFenetre : public FenetrePrincipale
 {
 public:
-    FausseFenetre() { session.setMode(ui::modeAucun); }
+    FausseFenetre() { session.setMode(ui::Mode::aucun); }
 
     Session session;
     QRect cadreFenetre { 100, 50, 600, 500 };
@@ -143,7 +143,7 @@ public:
 };
 
 // The texts of the card of z, in the order they are written.
-QList<Texte> textesDeLaCarte(int z, int mode = 1)
+QList<Texte> textesDeLaCarte(int z, ui::Mode mode = ui::Mode::aucun)
 {
     PageEnregistree page;
     QPainter peintre(&page);
@@ -176,7 +176,7 @@ qsizetype indiceDe(const QList<Texte> &textes, const QString &texte)
     return -1;
 }
 
-QImage imageDeLaCarte(int z, int mode = 1)
+QImage imageDeLaCarte(int z, ui::Mode mode = ui::Mode::aucun)
 {
     ui::Surface surface(tailleCarte);
     fiche(surface, z, mode);
@@ -341,33 +341,33 @@ private Q_SLOTS:
 
     void frameTakesTheTintOfTheElementInTheMode_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ui::Mode>("mode");
         QTest::addColumn<int>("z");
         QTest::addColumn<QColor>("bord");
         const QColor gris(195, 195, 195);
-        QTest::newRow("métaux: fer") << 2 << 26 << QColor(195, 225, 255);
-        QTest::newRow("métaux: hydrogène") << 2 << 1 << QColor(255, 165, 135);
-        QTest::newRow("état: brome") << 3 << 35 << QColor(75, 75, 255);
-        QTest::newRow("état: mercure") << 3 << 80 << QColor(75, 75, 255);
-        QTest::newRow("état: oxygène") << 3 << 8 << QColor(135, 255, 255);
-        QTest::newRow("état: carbone") << 3 << 6 << QColor(240, 240, 195);
-        QTest::newRow("familles: sodium") << 5 << 11 << QColor(250, 210, 180);
-        QTest::newRow("familles: calcium") << 5 << 20 << QColor(250, 180, 210);
-        QTest::newRow("familles: chlore") << 5 << 17 << QColor(105, 250, 180);
-        QTest::newRow("familles: argon") << 5 << 18 << QColor(105, 180, 250);
-        QTest::newRow("familles: carbone") << 5 << 6 << gris;
-        QTest::newRow("aucun: fer") << 1 << 26 << gris;
-        QTest::newRow("radioactifs: uranium") << 4 << 92 << gris;
-        QTest::newRow("rayon: oxygène") << 6 << 8 << gris;
+        QTest::newRow("métaux: fer") << ui::Mode::metaux << 26 << QColor(195, 225, 255);
+        QTest::newRow("métaux: hydrogène") << ui::Mode::metaux << 1 << QColor(255, 165, 135);
+        QTest::newRow("état: brome") << ui::Mode::etatPhysique << 35 << QColor(75, 75, 255);
+        QTest::newRow("état: mercure") << ui::Mode::etatPhysique << 80 << QColor(75, 75, 255);
+        QTest::newRow("état: oxygène") << ui::Mode::etatPhysique << 8 << QColor(135, 255, 255);
+        QTest::newRow("état: carbone") << ui::Mode::etatPhysique << 6 << QColor(240, 240, 195);
+        QTest::newRow("familles: sodium") << ui::Mode::familles << 11 << QColor(250, 210, 180);
+        QTest::newRow("familles: calcium") << ui::Mode::familles << 20 << QColor(250, 180, 210);
+        QTest::newRow("familles: chlore") << ui::Mode::familles << 17 << QColor(105, 250, 180);
+        QTest::newRow("familles: argon") << ui::Mode::familles << 18 << QColor(105, 180, 250);
+        QTest::newRow("familles: carbone") << ui::Mode::familles << 6 << gris;
+        QTest::newRow("aucun: fer") << ui::Mode::aucun << 26 << gris;
+        QTest::newRow("radioactifs: uranium") << ui::Mode::radioactifs << 92 << gris;
+        QTest::newRow("rayon: oxygène") << ui::Mode::rayonAtomique << 8 << gris;
     }
 
     void frameTakesTheTintOfTheElementInTheMode()
     {
-        QFETCH(int, mode);
+        QFETCH(ui::Mode, mode);
         QFETCH(int, z);
         QFETCH(QColor, bord);
         const QImage image = imageDeLaCarte(z, mode);
-        const cadre::Teinte teinte = ui::schema(mode).teinteCadre(Elements::table()[z]);
+        const cadre::Teinte teinte = ui::schema(mode)->teinteCadre(Elements::table()[z]);
         // Line i runs along x = i on the left and x = 730 - i on the right,
         // so the last column shows line 1.
         QCOMPARE(rgb(image, 0, 240), rgb(bord));
@@ -910,7 +910,7 @@ private Q_SLOTS:
         // The help's links may change the mode under the open card: iron's
         // grey frame takes the metals' tint.
         QCOMPARE(rgb(feuille.image(), 0, 240), 0xc3c3c3u);
-        principale.session.setMode(ui::modeMetaux);
+        principale.session.setMode(ui::Mode::metaux);
         QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xffffffu);
         QCOMPARE(rgb(feuille.image(), 0, 240), 0xc3e1ffu);
     }
@@ -918,7 +918,7 @@ private Q_SLOTS:
     void arrowsStepToTheNeighbourAndRedraw()
     {
         FausseFenetre principale;
-        principale.session.setMode(2);
+        principale.session.setMode(ui::Mode::metaux);
         principale.session.setNumero(1);
         Carte carte(principale.session, principale);
         carte.show();
@@ -1007,7 +1007,7 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(u"carte.pdf"_s);
         FausseFenetre principale;
-        principale.session.setMode(3);
+        principale.session.setMode(ui::Mode::etatPhysique);
         principale.session.setNumero(6);
         Carte carte(principale.session, principale);
         QPrinter imprimante(QPrinter::HighResolution);
@@ -1157,7 +1157,7 @@ private Q_SLOTS:
     void ctrlCCopiesTheSheetAtTwiceTheResolution()
     {
         FausseFenetre principale;
-        principale.session.setMode(2);
+        principale.session.setMode(ui::Mode::metaux);
         principale.session.setNumero(26);
         Carte carte(principale.session, principale);
         carte.show();

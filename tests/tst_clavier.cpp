@@ -1,4 +1,5 @@
 #include "Clavier.h"
+#include "Navigateur.h"
 #include "Session.h"
 #include "Tableau.h"
 
@@ -71,8 +72,9 @@ private Q_SLOTS:
 
     void thePupilWalksTheTableWithTheKeys()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         auto *cadre = tableau.findChild<QWidget *>(u"cadreFocus"_s);
@@ -119,8 +121,9 @@ private Q_SLOTS:
 
     void afterACardOpenedByAClickTheKeysGoOnFromItsBox()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         // The focus on the tool row, as after a Tab.

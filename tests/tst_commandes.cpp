@@ -1,5 +1,6 @@
 #include "Aide.h"
 #include "Graphe.h"
+#include "Navigateur.h"
 #include "ProchainModal.h"
 #include "Session.h"
 #include "Tableau.h"
@@ -71,8 +72,8 @@ private Q_SLOTS:
 
     void missingHelpFilesReachNoDesktopHandler()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Tableau &tableau = application.tableau();
         tableau.show();
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonAide"_s), Qt::LeftButton);
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonCours"_s), Qt::LeftButton);
@@ -84,8 +85,8 @@ private Q_SLOTS:
     {
         creeBesideTheProgram(aide::fichierAide);
         creeBesideTheProgram(aide::fichierCours);
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Tableau &tableau = application.tableau();
         tableau.show();
         QVERIFY(QTest::qWaitForWindowActive(&tableau));
         bureau.ouverts.clear();
@@ -100,8 +101,9 @@ private Q_SLOTS:
 
     void theGraphMenuOpensAFreshGraphForEachChoice()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         tableau.show();
         auto *menu = tableau.findChild<QMenu *>(u"menugraphe"_s);
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonGraphes"_s), Qt::LeftButton);
@@ -130,8 +132,8 @@ private Q_SLOTS:
 
     void closingAsksFirstAndCancelKeepsTheProgram()
     {
-        Session session;
-        Tableau tableau { session };
+        Navigateur application;
+        Tableau &tableau = application.tableau();
         tableau.show();
         QString titre, texte;
         QMessageBox::Icon icone = QMessageBox::NoIcon;

@@ -15,7 +15,7 @@ private Q_SLOTS:
     {
         Session session;
         QCOMPARE(session.numero(), 0);
-        QCOMPARE(session.mode(), int(ui::modeEtatPhysique));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::etatPhysique));
         QCOMPARE(session.choixgraphe(), 0);
     }
 
@@ -23,22 +23,51 @@ private Q_SLOTS:
     {
         Session session;
         QSignalSpy numero(&session, &Session::numeroChange);
-        QSignalSpy mode(&session, &Session::modeChange);
+        QSignalSpy vue(&session, &Session::vueChange);
         QSignalSpy graphe(&session, &Session::choixgrapheChange);
         session.setNumero(26);
         session.setNumero(26);
         session.setNumero(0);
         session.setNumero(104);
-        session.setMode(ui::modeFamilles);
-        session.setMode(ui::modeFamilles);
+        session.setMode(ui::Mode::familles);
+        session.setMode(ui::Mode::familles);
         session.setChoixgraphe(3);
         QCOMPARE(numero.size(), 1);
         QCOMPARE(numero.at(0).at(0).toInt(), 26);
         QCOMPARE(session.numero(), 26);
-        QCOMPARE(mode.size(), 1);
-        QCOMPARE(mode.at(0).at(0).toInt(), int(ui::modeFamilles));
+        QCOMPARE(vue.size(), 1);
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::familles));
         QCOMPARE(graphe.size(), 1);
         QCOMPARE(session.choixgraphe(), 3);
+    }
+
+    // An exercise's mask changes what the table shows, never what the pupil
+    // chose; the shown view is signalled only when it really changes.
+    void theMaskHidesFromTheShownViewOnly()
+    {
+        Session session;
+        session.setMode(ui::Mode::familles);
+        QSignalSpy choisie(&session, &Session::vueChange);
+        QSignalSpy affichee(&session, &Session::vueAfficheeChange);
+        session.setMasque({ ui::ecritNumero | ui::ecritSymbole, { ui::Mode::familles } });
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::familles));
+        QCOMPARE(session.vueAffichee(), ui::Vue(ui::Mode::aucun, std::nullopt, ui::ecritNumero | ui::ecritSymbole));
+        QCOMPARE(affichee.size(), 1);
+
+        // Another mode chosen under the mask shows, still without the names.
+        session.setMode(ui::Mode::metaux);
+        QCOMPARE(session.vueAffichee(), ui::Vue(ui::Mode::metaux, std::nullopt, ui::ecritNumero | ui::ecritSymbole));
+        QCOMPARE(affichee.size(), 2);
+        // Between two modes that the mask hides alike, the table does not change.
+        session.setMasque({ ui::tousLesEcrits, { ui::Mode::metaux, ui::Mode::familles } });
+        QCOMPARE(affichee.size(), 3);
+        session.setMode(ui::Mode::familles);
+        QCOMPARE(affichee.size(), 3);
+        QCOMPARE(choisie.size(), 2);
+
+        session.setMasque({});
+        QCOMPARE(session.vueAffichee(), session.vue());
+        QCOMPARE(affichee.size(), 4);
     }
 
     void requestsSetWhatTheyAskForBeforeTheyAreSignalled()

@@ -1,6 +1,7 @@
 #include "CacheImages.h"
 #include "FenetreAide.h"
 #include "Mendel.h"
+#include "Navigateur.h"
 #include "Pages.h"
 #include "Session.h"
 #include "Tableau.h"
@@ -70,7 +71,8 @@ class TestEndurance : public QObject
 
     QTemporaryDir maison; // the file and print dialogs' default folder
     QRandomGenerator hasard { graine };
-    Session session;
+    Navigateur application;
+    Session &session = application.session();
     Tableau *tableau = nullptr;
     int faits = 0;
     qint64 memoireApresEchauffement = 0;
@@ -218,8 +220,8 @@ private Q_SLOTS:
     void windowsOpenedAThousandTimesLeaveNothingBehind()
     {
         QFETCH(QString, fenetre);
-        Session sessionPropre;
-        Tableau principal(sessionPropre);
+        Navigateur application;
+        Tableau &principal = application.tableau();
         principal.show();
         QVERIFY(QTest::qWaitForWindowExposed(&principal));
         for (int i = 0; i < ouverturesEchauffement; ++i)
@@ -238,7 +240,7 @@ private Q_SLOTS:
 
     void tenThousandRandomEventsLeaveTheProgramWhole()
     {
-        tableau = new Tableau(session);
+        tableau = &application.tableau();
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
 
@@ -256,7 +258,6 @@ private Q_SLOTS:
             memoireApresEchauffement, fin);
         QVERIFY2(fin - memoireApresEchauffement < margeOctets,
             qPrintable(u"memory grew by %1 bytes"_s.arg(fin - memoireApresEchauffement)));
-        delete tableau;
     }
 };
 

@@ -1,10 +1,11 @@
 #include "Disposition.h"
-#include "Encre.h"
 #include "DisqueHostile.h"
+#include "Encre.h"
 #include "ImageCase.h"
 #include "Impression.h"
 #include "ImpressionVersFichier.h"
 #include "Legende.h"
+#include "Navigateur.h"
 #include "Schemas.h"
 #include "Session.h"
 #include "Tableau.h"
@@ -29,7 +30,6 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
-using enum ui::Mode;
 namespace teintes = ui::teintes;
 
 namespace {
@@ -38,12 +38,12 @@ namespace {
 const QSize page(1123, 794);
 const QPoint decalage((page.width() - 801) / 2, (page.height() - 542) / 2);
 
-QImage pageImprimee(const Tableau &tableau)
+QImage pageImprimee(const ui::Vue &vue)
 {
     QImage image(page, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter peintre(&image);
-    dessinePageTableau(peintre, page, 1.0, 1.0, tableau.pageImprimee());
+    dessinePageTableau(peintre, page, 1.0, 1.0, vue);
     return image;
 }
 
@@ -53,9 +53,9 @@ class TestImpression : public QObject
 {
     Q_OBJECT
 
-    Session session;
-
-    Tableau tableau { session };
+    Navigateur application;
+    Session &session = application.session();
+    Tableau &tableau = application.tableau();
 
     void choisitMode(const char *caseACocher)
     {
@@ -68,8 +68,8 @@ private Q_SLOTS:
     void thePlainTableHasATitleButNoSubtitleNorLegend()
     {
         choisitMode("boutonEtatPhysique"); // unticks the physical state: plain table
-        QCOMPARE(session.mode(), int(modeAucun));
-        const QImage image = pageImprimee(tableau);
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::aucun));
+        const QImage image = pageImprimee(session.vueAffichee());
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 100, titre, 200, 30)));
         QVERIFY(!encreDans(image, QRect(0, titre + 40, page.width(), 25)));
@@ -78,7 +78,7 @@ private Q_SLOTS:
 
     void boxesArePrintedAtTheirPlacesWithBlackFrames()
     {
-        const QImage image = pageImprimee(tableau);
+        const QImage image = pageImprimee(session.vueAffichee());
         for (int z : { 1, 2, 57, 103 }) {
             const QRect cadre = disposition::cadreCase(z).translated(decalage);
             QCOMPARE(image.pixel(cadre.topLeft()) & 0xffffff, 0u);
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void theRadioactiveModePrintsItsSubtitleAndLegendWithoutTheTrefoil()
     {
         choisitMode("boutonRadioactifs");
-        const QImage image = pageImprimee(tableau);
+        const QImage image = pageImprimee(session.vueAffichee());
         const int titre = page.height() / 10;
         QVERIFY(encreDans(image, QRect(page.width() / 2 - 60, titre + 45, 120, 20)));
         const QPoint legende = decalage + disposition::legende.topLeft();
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void theStateLegendPrintsItsSwatches()
     {
         choisitMode("boutonEtatPhysique");
-        const QImage image = pageImprimee(tableau);
+        const QImage image = pageImprimee(session.vueAffichee());
         const QPoint legende = decalage + disposition::legende.topLeft();
         QCOMPARE(image.pixel(legende + QPoint(17, 10)) & 0xffffff, teintes::gaz.rgb() & 0xffffff);
         QCOMPARE(image.pixel(legende + QPoint(17, 48)) & 0xffffff, teintes::solide.rgb() & 0xffffff);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(fichier);
-        imprimeTableau(imprimante, tableau.pageImprimee());
+        imprimeTableau(imprimante, session.vueAffichee());
         QFile pdf(fichier);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QString contenu = QString::fromLatin1(pdf.readAll());
@@ -173,7 +173,7 @@ private Q_SLOTS:
         const QImage copie = QGuiApplication::clipboard()->image();
         QCOMPARE(copie.size(), QPageSize(QPageSize::A4).sizePixels(96).transposed() * 2);
         QCOMPARE(copie.pixel(2 * decalage + 2 * disposition::positionCase(1)) & 0xffffff, 0u);
-        const QImage imprimee = pageImprimee(tableau);
+        const QImage imprimee = pageImprimee(session.vueAffichee());
         QVERIFY(encreDans(copie.scaled(page), QRect(page.width() / 2 - 100, page.height() / 10, 200, 30)));
         QCOMPARE(copie.pixel(2 * (decalage.x() + 32 + 40), 2 * (decalage.y() + 300)) & 0xffffff,
             imprimee.pixel(decalage.x() + 32 + 40, decalage.y() + 300) & 0xffffff);
@@ -199,13 +199,13 @@ private Q_SLOTS:
 
     void cancellingThePrintDialogLeavesTheWindowAsItWas()
     {
-        const int avant = session.mode();
+        const ui::Vue avant = session.vue();
         QTimer::singleShot(0, [] {
             if (auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
                 dialogue->reject();
         });
         QTest::mouseClick(tableau.findChild<QToolButton *>(u"boutonImprimer"_s), Qt::LeftButton);
-        QCOMPARE(session.mode(), avant);
+        QCOMPARE(session.vue(), avant);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(tableau.isVisible());
     }

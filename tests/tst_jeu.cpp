@@ -6,13 +6,19 @@
 #include "Generateur.h"
 #include "ImageCase.h"
 #include "JeuSurTableau.h"
+#include "Navigateur.h"
+#include "ProchainModal.h"
 #include "Schemas.h"
 #include "Session.h"
 #include "Surface.h"
 #include "Tableau.h"
+#include "Teintes.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +26,7 @@
 #include <QQueue>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +92,9 @@ bool verdatre(QColor vu)
 {
     return vu.green() > vu.red() + 80 && vu.green() > vu.blue() + 80;
 }
+
+// The table's page as it is printed, copied and saved: landscape A4 at 96 dpi.
+constexpr QSize pageA4 { 1123, 794 };
 
 QImage rgb(const QImage &image)
 {
@@ -158,8 +168,9 @@ public:
         }
     }
 
-    Session session;
-    Tableau tableau { session };
+    Navigateur application;
+    Session &session = application.session();
+    Tableau &tableau = application.tableau();
     JeuSurTableau *jeu = nullptr;
     bool actif = false;
 };
@@ -245,7 +256,7 @@ private slots:
     void verdictsLightTheBoxes()
     {
         Partie partie;
-        partie.session.setMode(ui::modeAucun); // white boxes, under the tints
+        partie.session.setMode(ui::Mode::aucun); // white boxes, under the tints
         const Reglage choisi = reglage(ouEstNom);
         const QList<Question> questions = genere(choisi);
         partie.jeu->commence(choisi);
@@ -275,22 +286,21 @@ private slots:
     {
         QTest::addColumn<Sorte>("sorte");
         QTest::addColumn<int>("ecrits");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("where by name") << ouEstNom << int(ui::ecritNumero | ui::ecritSymbole) << int(ui::modeFamilles);
-        QTest::newRow("where by symbol") << ouEstSymbole << int(ui::ecritNumero | ui::ecritNom)
-                                         << int(ui::modeFamilles);
-        QTest::newRow("name of a number") << nomDuNumero << int(ui::ecritNumero) << int(ui::modeFamilles);
-        QTest::newRow("families") << famille << int(ui::tousLesEcrits) << int(ui::modeAucun);
-        QTest::newRow("metals") << metal << int(ui::tousLesEcrits) << int(ui::modeAucun);
+        QTest::addColumn<ui::Mode>("mode");
+        QTest::newRow("where by name") << ouEstNom << int(ui::ecritNumero | ui::ecritSymbole) << ui::Mode::familles;
+        QTest::newRow("where by symbol") << ouEstSymbole << int(ui::ecritNumero | ui::ecritNom) << ui::Mode::familles;
+        QTest::newRow("name of a number") << nomDuNumero << int(ui::ecritNumero) << ui::Mode::familles;
+        QTest::newRow("families") << famille << int(ui::tousLesEcrits) << ui::Mode::aucun;
+        QTest::newRow("metals") << metal << int(ui::tousLesEcrits) << ui::Mode::aucun;
     }
 
     void aQuestionHidesWhatWouldAnswerIt()
     {
         QFETCH(Sorte, sorte);
         QFETCH(int, ecrits);
-        QFETCH(int, mode);
+        QFETCH(ui::Mode, mode);
         Partie partie;
-        partie.session.setMode(sorte == metal ? ui::modeMetaux : ui::modeFamilles);
+        partie.session.setMode(sorte == metal ? ui::Mode::metaux : ui::Mode::familles);
         auto *nom = partie.enfant<QLabel>(u"nomCle"_s);
         auto *symbole = partie.enfant<QLabel>(u"symboleCle"_s);
         partie.jeu->commence(reglage(sorte));
@@ -298,9 +308,9 @@ private slots:
         QCOMPARE(nom->text().isEmpty(), !(ecrits & ui::ecritNom));
         QCOMPARE(symbole->text().isEmpty(), !(ecrits & ui::ecritSymbole));
         ui::Surface attendu(disposition::tailleCase, partie.boite(11)->image().devicePixelRatio());
-        ui::dessineCase(attendu, 11, mode, ui::EcritsCase(ecrits));
+        ui::dessineCase(attendu, 11, ui::Vue(mode, std::nullopt, ui::EcritsCase(ecrits)));
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
-        QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), !ui::schema(mode).legende().vide());
+        QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), !ui::schema(mode)->legende().vide());
         QCOMPARE(partie.boite(11)->toolTip().contains(u"sodium"_s), bool(ecrits & ui::ecritNom));
         QCOMPARE(partie.boite(11)->accessibleName().contains(u"Na"_s), bool(ecrits & ui::ecritSymbole));
 
@@ -310,8 +320,60 @@ private slots:
         QCOMPARE(nom->text(), u"sodium"_s);
         QCOMPARE(symbole->text(), u"Na"_s);
         QCOMPARE(partie.boite(11)->accessibleName(), u"Carte d'identité sodium"_s);
-        ui::dessineCase(attendu, 11, partie.session.mode());
+        ui::dessineCase(attendu, 11, partie.session.vue());
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
+    }
+
+    // What leaves the window during a question, copied or saved, is the
+    // table as the screen shows it: the name asked for is not written, a
+    // family question shows neither the family colours nor their legend.
+    void theCopiedAndSavedTableHideWhatTheScreenHides_data()
+    {
+        QTest::addColumn<Sorte>("sorte");
+        QTest::addColumn<bool>("nomEcrit");
+        QTest::addColumn<bool>("famillesMontrees");
+        QTest::newRow("where by name") << ouEstNom << false << true;
+        QTest::newRow("families") << famille << true << false;
+    }
+    void theCopiedAndSavedTableHideWhatTheScreenHides()
+    {
+        QFETCH(Sorte, sorte);
+        QFETCH(bool, nomEcrit);
+        QFETCH(bool, famillesMontrees);
+        Partie partie;
+        partie.session.setMode(ui::Mode::familles);
+        partie.jeu->commence(reglage(sorte));
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&partie.tableau, Qt::Key_C, Qt::ControlModifier);
+        const QImage copie = QGuiApplication::clipboard()->image();
+        QTemporaryDir dossier;
+        repondAuProchain<QFileDialog>([&](QFileDialog *dialogue) {
+            dialogue->selectFile(dossier.filePath(u"tableau.png"_s));
+            static_cast<QDialog *>(dialogue)->accept();
+        });
+        for (QAction *action : partie.tableau.findChildren<QAction *>())
+            if (action->text() == u"Enregistrer l'image\u2026"_s)
+                action->trigger();
+        const QImage enregistree(dossier.filePath(u"tableau.png"_s));
+
+        for (const QImage &image : { copie, enregistree }) {
+            QVERIFY(!image.isNull());
+            // The page's pixels per screen pixel, the table centred on it.
+            const qreal k = image.width() / qreal(pageA4.width());
+            const QPointF coin = (QPointF(pageA4.width(), pageA4.height()) - QPointF(801, 542)) / 2;
+            auto point = [&](QPoint p) { return ((coin + p) * k).toPoint(); };
+            const QPoint sodium = disposition::positionCase(11);
+            int rouges = 0;
+            for (int y = 36; y < 48; ++y)
+                for (int x = 1; x < 40; ++x)
+                    rouges += rougeatre(image.pixelColor(point(sodium + QPoint(x, y))));
+            QCOMPARE(rouges > 0, nomEcrit);
+            const QColor fond = image.pixelColor(point(sodium + QPoint(38, 46)));
+            QCOMPARE(proche(fond, ui::teintes::alcalins, 2), famillesMontrees);
+            const QColor echantillon = image.pixelColor(point(disposition::legende.topLeft() + QPoint(10, 8)));
+            QCOMPARE(proche(echantillon, ui::teintes::alcalins, 2), famillesMontrees);
+        }
     }
 
     // While a series runs a box never opens its card, even when the

@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
-using enum ui::Mode;
 
 // The two classroom tools of the free band: the molar-mass calculator and the
 // states at a temperature, by their buttons, their Alt letters and the
@@ -37,14 +36,14 @@ class TestOutils : public QObject
     {
         const QPoint ou(5, 300);
         QContextMenuEvent clic(QContextMenuEvent::Mouse, ou, fenetre.tableau->mapToGlobal(ou));
-        QApplication::sendEvent(fenetre.tableau.get(), &clic);
+        QApplication::sendEvent(fenetre.tableau, &clic);
         QApplication::processEvents();
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
     void appuie(Qt::Key lettre)
     {
         fenetre.tableau->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau));
         QTest::keyClick(fenetre.tableau->windowHandle(), lettre, Qt::AltModifier);
     }
 
@@ -53,7 +52,7 @@ private Q_SLOTS:
     void cleanup()
     {
         fermeCalculatrices();
-        session.setMode(modeEtatPhysique);
+        session.setMode(ui::Mode::etatPhysique);
     }
 
     void theButtonsStandInTheFreeBand()
@@ -68,7 +67,7 @@ private Q_SLOTS:
 
         // The keyboard crosses the band left to right.
         fenetre.tableau->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.tableau));
         auto *exercices = controle<QToolButton>("boutonExercices");
         exercices->setFocus(Qt::TabFocusReason);
         QTest::keyClick(exercices, Qt::Key_Tab);
@@ -93,10 +92,10 @@ private Q_SLOTS:
     void altTEntersAndLeavesTheTemperatures()
     {
         appuie(Qt::Key_T);
-        QTRY_COMPARE(session.mode(), ui::modeTemperature(25));
+        QTRY_COMPARE(session.vue(), ui::Vue::aTemperature(25));
         QTRY_VERIFY(controle<QSlider>("curseurTemperature")->hasFocus());
         appuie(Qt::Key_T);
-        QTRY_COMPARE(session.mode(), int(modeEtatPhysique));
+        QTRY_COMPARE(session.vue(), ui::Vue(ui::Mode::etatPhysique));
     }
 
     void theRightClickMenuOffersBothTools()
@@ -117,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(calculatrices().size(), 1);
         QVERIFY(calculatrices().first()->isVisible());
         temperature->trigger();
-        QCOMPARE(session.mode(), ui::modeTemperature(25));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(25));
     }
 
     // A row of the calculator opens that element's card, through the session

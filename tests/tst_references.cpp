@@ -2,6 +2,7 @@
 #include "CaseElement.h"
 #include "Impression.h"
 #include "Mendel.h"
+#include "Navigateur.h"
 #include "Session.h"
 #include "Tableau.h"
 
@@ -107,9 +108,9 @@ class TestReferences : public QObject
 {
     Q_OBJECT
 
-    Session session;
-
-    Tableau tableau { session };
+    Navigateur application;
+    Session &session = application.session();
+    Tableau &tableau = application.tableau();
 
     QToolButton *bouton(const QString &texte)
     {
@@ -274,7 +275,7 @@ private:
         QImage image(page, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter peintre(&image);
-        dessinePageTableau(peintre, page, 1.0, 1.0, tableau.pageImprimee());
+        dessinePageTableau(peintre, page, 1.0, 1.0, session.vueAffichee());
         return image;
     }
 };

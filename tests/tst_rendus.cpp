@@ -47,21 +47,21 @@ private Q_SLOTS:
     {
         QFETCH(qreal, ratio);
         ui::Surface feuille(QSize(730, 477), ratio);
-        fiche(feuille, 11, ui::modeFamilles);
+        fiche(feuille, 11, ui::Mode::familles);
         const QImage image = feuille.image();
         QCOMPARE(image.size(), QSize(730, 477) * ratio);
         // The frame in the alkali metals' tint, the symbol in navy at the top left.
         QCOMPARE(rgb(image, 0, int(240 * ratio)), 0xfad2b4u);
         QVERIFY(encreDans(image, QRectF(QPointF(51, 30) * ratio, QSizeF(60, 40) * ratio).toRect()));
         // Without an element the sheet stays blank.
-        fiche(feuille, 0, ui::modeFamilles);
+        fiche(feuille, 0, ui::Mode::familles);
         QCOMPARE(rgb(feuille.image(), 0, int(240 * ratio)), 0xffffffu);
     }
 
     void theFamiliesLegendShowsItsFourSwatches()
     {
         ui::Surface legende(QSize(121, 65));
-        ui::dessineLegende(legende, ui::schema(ui::modeFamilles).legende());
+        ui::dessineLegende(legende, ui::schema(ui::Mode::familles)->legende());
         const QImage image = legende.image();
         QCOMPARE(rgb(image, 10, 8), rgb(ui::teintes::alcalins));
         QCOMPARE(rgb(image, 10, 23), rgb(ui::teintes::alcalinoTerreux));
@@ -73,12 +73,12 @@ private Q_SLOTS:
     void aBoxPictureIsTheSameWhateverWasDrawnBefore()
     {
         ui::Surface seule(QSize(41, 49));
-        ui::dessineCase(seule, 26, ui::modeRayonAtomique);
+        ui::dessineCase(seule, 26, ui::Mode::rayonAtomique);
         const QImage premiere = seule.image().copy();
         ui::Surface apres(QSize(41, 49));
-        for (int mode = ui::premierMode; mode <= ui::dernierMode; ++mode)
+        for (ui::Mode mode : ui::modes)
             ui::dessineCase(apres, 80, mode);
-        ui::dessineCase(apres, 26, ui::modeRayonAtomique);
+        ui::dessineCase(apres, 26, ui::Mode::rayonAtomique);
         QCOMPARE(apres.image(), premiere);
     }
 

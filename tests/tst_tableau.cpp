@@ -4,6 +4,7 @@
 #include "Encre.h"
 #include "ImageCase.h"
 #include "Legende.h"
+#include "Navigateur.h"
 #include "Pixels.h"
 #include "Schemas.h"
 #include "Session.h"
@@ -22,17 +23,16 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
-using enum ui::Mode;
 namespace teintes = ui::teintes;
 
 namespace {
 
 // The picture of element z in a mode, drawn after a pass in the physical
 // state mode as at start-up, so that the canvas carries the same state.
-QImage imageCase(int z, int mode)
+QImage imageCase(int z, ui::Mode mode)
 {
     ui::Surface dessine(disposition::tailleCase);
-    ui::dessineCase(dessine, 103, modeEtatPhysique);
+    ui::dessineCase(dessine, 103, ui::Mode::etatPhysique);
     ui::dessineCase(dessine, z, mode);
     return dessine.image().copy();
 }
@@ -81,7 +81,8 @@ class TestTableau : public QObject
 {
     Q_OBJECT
 
-    Session session;
+    Navigateur application;
+    Session &session = application.session();
     Tableau *tableau = nullptr;
 
     template<typename T> T *controle(const char *nom)
@@ -97,11 +98,10 @@ class TestTableau : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        tableau = new Tableau(session);
+        tableau = &application.tableau();
         tableau->show();
         QVERIFY(QTest::qWaitForWindowExposed(tableau));
     }
-    void cleanupTestCase() { delete tableau; }
 
     void boxesStandOnTheGrid_data()
     {
@@ -215,26 +215,26 @@ private Q_SLOTS:
     void boxPicturesTakeTheColourOfTheMode_data()
     {
         QTest::addColumn<int>("z");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ui::Mode>("mode");
         QTest::addColumn<QColor>("fond");
-        QTest::newRow("plain") << 26 << int(modeAucun) << QColor(255, 255, 255);
-        QTest::newRow("metal") << 26 << int(modeMetaux) << teintes::metal;
-        QTest::newRow("hydrogen is no metal") << 1 << int(modeMetaux) << teintes::nonMetal;
-        QTest::newRow("solid") << 6 << int(modeEtatPhysique) << teintes::solide;
-        QTest::newRow("gas") << 8 << int(modeEtatPhysique) << teintes::gaz;
-        QTest::newRow("liquid bromine") << 35 << int(modeEtatPhysique) << teintes::liquide;
-        QTest::newRow("liquid mercury") << 80 << int(modeEtatPhysique) << teintes::liquide;
-        QTest::newRow("radioactive ground stays white") << 92 << int(modeRadioactifs) << QColor(255, 255, 255);
-        QTest::newRow("alkali") << 11 << int(modeFamilles) << teintes::alcalins;
-        QTest::newRow("alkaline-earth") << 20 << int(modeFamilles) << teintes::alcalinoTerreux;
-        QTest::newRow("halogen") << 17 << int(modeFamilles) << teintes::halogenes;
-        QTest::newRow("noble gas") << 18 << int(modeFamilles) << teintes::gazNobles;
-        QTest::newRow("hydrogen has no family") << 1 << int(modeFamilles) << QColor(255, 255, 255);
+        QTest::newRow("plain") << 26 << ui::Mode::aucun << QColor(255, 255, 255);
+        QTest::newRow("metal") << 26 << ui::Mode::metaux << teintes::metal;
+        QTest::newRow("hydrogen is no metal") << 1 << ui::Mode::metaux << teintes::nonMetal;
+        QTest::newRow("solid") << 6 << ui::Mode::etatPhysique << teintes::solide;
+        QTest::newRow("gas") << 8 << ui::Mode::etatPhysique << teintes::gaz;
+        QTest::newRow("liquid bromine") << 35 << ui::Mode::etatPhysique << teintes::liquide;
+        QTest::newRow("liquid mercury") << 80 << ui::Mode::etatPhysique << teintes::liquide;
+        QTest::newRow("radioactive ground stays white") << 92 << ui::Mode::radioactifs << QColor(255, 255, 255);
+        QTest::newRow("alkali") << 11 << ui::Mode::familles << teintes::alcalins;
+        QTest::newRow("alkaline-earth") << 20 << ui::Mode::familles << teintes::alcalinoTerreux;
+        QTest::newRow("halogen") << 17 << ui::Mode::familles << teintes::halogenes;
+        QTest::newRow("noble gas") << 18 << ui::Mode::familles << teintes::gazNobles;
+        QTest::newRow("hydrogen has no family") << 1 << ui::Mode::familles << QColor(255, 255, 255);
     }
     void boxPicturesTakeTheColourOfTheMode()
     {
         QFETCH(int, z);
-        QFETCH(int, mode);
+        QFETCH(ui::Mode, mode);
         QFETCH(QColor, fond);
         const QImage image = imageCase(z, mode);
         QCOMPARE(pixel(image, 40, 48), rgb(fond));
@@ -244,7 +244,7 @@ private Q_SLOTS:
 
     void theNumberSymbolAndNameHaveTheirColours()
     {
-        const QImage image = imageCase(26, modeAucun);
+        const QImage image = imageCase(26, ui::Mode::aucun);
         const QRgb nombre = encre(image, QRect(0, 0, 15, 12));
         QVERIFY(qGray(nombre) < 160 && qRed(nombre) == qBlue(nombre));
         const QRgb symbole = encre(image, QRect(0, 14, 41, 20));
@@ -259,20 +259,20 @@ private Q_SLOTS:
             = { 1, 2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 52, 53, 54, 85, 86 };
         const QList<int> gaz = { 1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86 };
         for (int z = 1; z <= 103; ++z) {
-            QCOMPARE(pixel(imageCase(z, modeMetaux), 40, 48),
+            QCOMPARE(pixel(imageCase(z, ui::Mode::metaux), 40, 48),
                 rgb(nonMetaux.contains(z) ? teintes::nonMetal : teintes::metal));
             const QColor etat = gaz.contains(z) ? teintes::gaz
                 : (z == 35 || z == 80)          ? teintes::liquide
                                                 : teintes::solide;
-            QCOMPARE(pixel(imageCase(z, modeEtatPhysique), 40, 48), rgb(etat));
+            QCOMPARE(pixel(imageCase(z, ui::Mode::etatPhysique), 40, 48), rgb(etat));
             const bool badge = z == 43 || z == 61 || z >= 84;
-            QCOMPARE(premiereEncre(imageCase(z, modeRadioactifs), QRect(20, 1, 17, 12)) >= 0, badge);
+            QCOMPARE(premiereEncre(imageCase(z, ui::Mode::radioactifs), QRect(20, 1, 17, 12)) >= 0, badge);
         }
     }
 
     void theNumberKeepsABlankBeforeIt()
     {
-        const QImage image = imageCase(8, modeAucun);
+        const QImage image = imageCase(8, ui::Mode::aucun);
         QVERIFY(premiereEncre(image, QRect(0, 0, 20, 10)) >= 2);
     }
 
@@ -281,27 +281,27 @@ private Q_SLOTS:
         // The name's rows; columns 0 and 40 are under the box's frame.
         const QRect nom(0, 37, 41, 11);
         for (int z = 1; z <= 103; ++z) {
-            const QImage image = imageCase(z, modeAucun);
+            const QImage image = imageCase(z, ui::Mode::aucun);
             QVERIFY2(premiereEncre(image, nom.adjusted(0, 0, -40, 0)) < 0, qPrintable(QString::number(z)));
             QVERIFY2(premiereEncre(image, nom.adjusted(40, 0, 0, 0)) < 0, qPrintable(QString::number(z)));
         }
         // Shrunk no further than needed: the longest names still span the box.
         for (int z : { 91, 101, 103 })
-            QVERIFY(premiereEncre(imageCase(z, modeAucun), nom) <= 3);
-        const QImage court = imageCase(79, modeAucun); // or
+            QVERIFY(premiereEncre(imageCase(z, ui::Mode::aucun), nom) <= 3);
+        const QImage court = imageCase(79, ui::Mode::aucun); // or
         QVERIFY(premiereEncre(court, nom) > 12);
     }
 
     void theRadiusModeDrawsASphereWithADarkRedRing()
     {
-        const QImage cesium = imageCase(55, modeRayonAtomique);
+        const QImage cesium = imageCase(55, ui::Mode::rayonAtomique);
         // Outer radius 55 x 0.267 = 14.7 pixels round (19, 20), no symbol.
         QVERIFY(contientCouleur(cesium, QRect(32, 18, 3, 5), rgb(ui::rougeFonce)));
         QCOMPARE(pixel(cesium, 19, 33), qRgb(80, 120, 175) & 0xffffff);
         QVERIFY(contientCouleur(cesium, QRect(10, 10, 8, 8), qRgb(160, 200, 255) & 0xffffff));
         QVERIFY(!contientCouleur(cesium, QRect(0, 14, 41, 20), rgb(ui::marine), lissage));
         // No radius, no sphere, and no symbol either.
-        const QImage francium = imageCase(87, modeRayonAtomique);
+        const QImage francium = imageCase(87, ui::Mode::rayonAtomique);
         QVERIFY(!contientCouleur(francium, QRect(0, 10, 41, 25), qRgb(80, 120, 175) & 0xffffff));
         QVERIFY(!contientCouleur(francium, QRect(0, 14, 41, 20), rgb(ui::marine), lissage));
         const QRgb nom = encre(francium, QRect(0, 36, 41, 12));
@@ -332,13 +332,13 @@ private Q_SLOTS:
 
     void entryPointsIgnoreAnIndexOutsideTheTable()
     {
-        tableau->P_MouseMove(0);
-        tableau->P_MouseMove(104);
-        tableau->P_MouseMove(-5);
+        tableau->montreDansLaCle(0);
+        tableau->montreDansLaCle(104);
+        tableau->montreDansLaCle(-5);
         QCOMPARE(legende("nomCle"), u"hydrogène"_s);
         const int avant = session.numero();
-        tableau->P_Click(0);
-        tableau->P_Click(111);
+        tableau->choisitCase(0);
+        tableau->choisitCase(111);
         QCOMPARE(session.numero(), avant);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -346,7 +346,7 @@ private Q_SLOTS:
     void theTableStartsInThePhysicalStateMode()
     {
         QVERIFY(controle<QToolButton>("boutonEtatPhysique")->isChecked());
-        QCOMPARE(session.mode(), int(modeEtatPhysique));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::etatPhysique));
         QVERIFY(controle<QLabel>("noteConditionsNormales")->isVisible());
         QCOMPARE(pixel(imageLegende(), 17, 10), rgb(teintes::gaz));
         QCOMPARE(pixel(imageLegende(), 17, 30), rgb(teintes::liquide));
@@ -359,7 +359,7 @@ private Q_SLOTS:
         clique("boutonFamilles");
         QVERIFY(controle<QToolButton>("boutonFamilles")->isChecked());
         QVERIFY(!controle<QToolButton>("boutonEtatPhysique")->isChecked());
-        QCOMPARE(session.mode(), int(modeFamilles));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::familles));
         QCOMPARE(tableau->imageCase(11, 1.0).toImage().pixel(40, 48) & 0xffffff, rgb(teintes::alcalins));
         QVERIFY(!controle<QLabel>("noteConditionsNormales")->isVisible());
         QVERIFY(controle<QWidget>("legende")->isVisible());
@@ -369,7 +369,7 @@ private Q_SLOTS:
 
         clique("boutonMetaux");
         QVERIFY(!controle<QToolButton>("boutonFamilles")->isChecked());
-        QCOMPARE(session.mode(), int(modeMetaux));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::metaux));
         QCOMPARE(pixel(imageLegende(), 17, 17), rgb(teintes::metal));
         QCOMPARE(pixel(imageLegende(), 17, 42), rgb(teintes::nonMetal));
     }
@@ -377,12 +377,12 @@ private Q_SLOTS:
     void theRadioactiveLegendShowsTheTrefoilOnlyInItsMode()
     {
         clique("boutonRadioactifs");
-        QCOMPARE(session.mode(), int(modeRadioactifs));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::radioactifs));
         const QRect brancheDuTrefle(8, 24, 8, 8); // its upper left quarter
         QVERIFY(encreDans(imageLegende(), brancheDuTrefle));
         QVERIFY(!encreDans(imageLegende(), QRect(0, 0, 8, 65)));
         clique("boutonRayonAtomique");
-        QCOMPARE(session.mode(), int(modeRayonAtomique));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::rayonAtomique));
         QVERIFY(!encreDans(imageLegende(), brancheDuTrefle));
         QCOMPARE(pixel(imageLegende(), 23, 40), rgb(ui::bleu));
         QCOMPARE(pixel(imageLegende(), 43, 37), 0u);
@@ -392,12 +392,12 @@ private Q_SLOTS:
     {
         clique("boutonRayonAtomique");
         QVERIFY(!controle<QToolButton>("boutonRayonAtomique")->isChecked());
-        QCOMPARE(session.mode(), int(modeAucun));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::aucun));
         QVERIFY(!controle<QWidget>("legende")->isVisible());
         QVERIFY(!controle<QLabel>("noteConditionsNormales")->isVisible());
         QCOMPARE(tableau->imageCase(8, 1.0).toImage().pixel(40, 48) & 0xffffff, 0xffffffu);
         clique("boutonEtatPhysique");
-        QCOMPARE(session.mode(), int(modeEtatPhysique));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::etatPhysique));
         QVERIFY(controle<QLabel>("noteConditionsNormales")->isVisible());
     }
 
@@ -420,23 +420,23 @@ private Q_SLOTS:
     void altLetterPressesTheModeButton_data()
     {
         QTest::addColumn<Qt::Key>("lettre");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("M") << Qt::Key_M << int(modeMetaux);
-        QTest::newRow("S") << Qt::Key_S << int(modeFamilles);
-        QTest::newRow("R") << Qt::Key_R << int(modeRayonAtomique);
-        QTest::newRow("D") << Qt::Key_D << int(modeRadioactifs);
-        QTest::newRow("E, the accented capital's plain key") << Qt::Key_E << int(modeEtatPhysique);
+        QTest::addColumn<ui::Mode>("mode");
+        QTest::newRow("M") << Qt::Key_M << ui::Mode::metaux;
+        QTest::newRow("S") << Qt::Key_S << ui::Mode::familles;
+        QTest::newRow("R") << Qt::Key_R << ui::Mode::rayonAtomique;
+        QTest::newRow("D") << Qt::Key_D << ui::Mode::radioactifs;
+        QTest::newRow("E, the accented capital's plain key") << Qt::Key_E << ui::Mode::etatPhysique;
     }
     void altLetterPressesTheModeButton()
     {
         QFETCH(Qt::Key, lettre);
-        QFETCH(int, mode);
-        session.setMode(modeAucun);
+        QFETCH(ui::Mode, mode);
+        session.setMode(ui::Mode::aucun);
         tableau->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tableau));
         // A mnemonic presses the button as a click would, after a short animation.
         QTest::keyClick(tableau->windowHandle(), lettre, Qt::AltModifier);
-        QTRY_COMPARE(session.mode(), mode);
+        QTRY_COMPARE(session.vue(), mode);
     }
 
     void theBackgroundIsAGradientWithTheKeyBoxAnnotated()

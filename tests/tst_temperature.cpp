@@ -22,7 +22,6 @@
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
-using enum ui::Mode;
 namespace teintes = ui::teintes;
 
 namespace {
@@ -100,17 +99,17 @@ private Q_SLOTS:
         QFETCH(int, celsius);
         QFETCH(QColor, fond);
         ui::Surface canevas(disposition::tailleCase);
-        ui::dessineCase(canevas, z, ui::modeTemperature(celsius));
+        ui::dessineCase(canevas, z, ui::Vue::aTemperature(celsius));
         QCOMPARE(pixel(canevas.image(), 40, 48), rgb(fond));
         QCOMPARE(pixel(canevas.image(), 0, 30), rgb(fond));
     }
 
     void temperaturesOutsideTheRangeAreBroughtWithinIt()
     {
-        QCOMPARE(ui::temperatureDuMode(ui::modeTemperature(-500)), ui::temperatureMinimale);
-        QCOMPARE(ui::temperatureDuMode(ui::modeTemperature(9000)), ui::temperatureMaximale);
-        for (int mode = ui::premierMode; mode <= ui::dernierMode; ++mode)
-            QVERIFY(!ui::temperatureDuMode(mode));
+        QCOMPARE(ui::Vue::aTemperature(-500).temperature, ui::temperatureMinimale);
+        QCOMPARE(ui::Vue::aTemperature(9000).temperature, ui::temperatureMaximale);
+        for (ui::Mode mode : ui::modes)
+            QVERIFY(!ui::Vue(mode).temperature);
     }
 
     void typedTemperaturesAreRead_data()
@@ -137,24 +136,24 @@ private Q_SLOTS:
     void theCardFrameAndThePrintFollowTheTemperature()
     {
         ui::Surface carte(QSize(730, 477));
-        qecol(carte, 26, ui::modeTemperature(3000));
+        qecol(carte, 26, ui::Vue::aTemperature(3000));
         QCOMPARE(pixel(carte.image(), 0, 240), rgb(cadre::couleurLigne(cadre::gaz, 0)));
-        qecol(carte, 100, ui::modeTemperature(3000));
+        qecol(carte, 100, ui::Vue::aTemperature(3000));
         QCOMPARE(pixel(carte.image(), 0, 240), rgb(cadre::couleurLigne(cadre::aucune, 0)));
 
-        session.setMode(ui::modeTemperature(3000));
+        session.setVue(ui::Vue::aTemperature(3000));
         const QSize page(1123, 794);
         QImage image(page, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter peintre(&image);
-        dessinePageTableau(peintre, page, 1.0, 1.0, fenetre.tableau->pageImprimee());
+        dessinePageTableau(peintre, page, 1.0, 1.0, session.vueAffichee());
         peintre.end();
         const QPoint decalage((page.width() - 801) / 2, (page.height() - 542) / 2);
         const QPoint fer = decalage + disposition::cadreCase(26).bottomRight() - QPoint(1, 1);
         QCOMPARE(pixel(image, fer.x(), fer.y()), rgb(teintes::gaz));
         const QPoint inconnue = decalage + disposition::legende.topLeft() + QPoint(10, 53);
         QCOMPARE(pixel(image, inconnue.x(), inconnue.y()), rgb(teintes::inconnue));
-        session.setMode(modeEtatPhysique);
+        session.setMode(ui::Mode::etatPhysique);
     }
 
     // From the band's button to the slider, by keys and by the field, then
@@ -163,8 +162,8 @@ private Q_SLOTS:
     void theSliderRecoloursTheTableAndTheResetRestoresIt()
     {
         // The button comes back to the temperature last shown: room temperature here.
-        session.setMode(ui::modeTemperature(25));
-        session.setMode(modeEtatPhysique);
+        session.setVue(ui::Vue::aTemperature(25));
+        session.setMode(ui::Mode::etatPhysique);
         const QImage avant = vueDuTableau();
         auto *reglage = controle<ReglageTemperature>("reglageTemperature");
         auto *curseur = controle<QSlider>("curseurTemperature");
@@ -172,53 +171,53 @@ private Q_SLOTS:
         QVERIFY(!reglage->isVisible());
 
         QTest::mouseClick(controle<QToolButton>("boutonTemperature"), Qt::LeftButton);
-        QCOMPARE(session.mode(), ui::modeTemperature(25));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(25));
         QVERIFY(reglage->isVisible());
         QVERIFY(curseur->hasFocus());
         QVERIFY(controle<QToolButton>("boutonEtatPhysique")->isChecked());
         QCOMPARE(titre->text(), u" À 25 °C"_s);
 
         QTest::keyClick(curseur, Qt::Key_Right);
-        QCOMPARE(session.mode(), ui::modeTemperature(26));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(26));
         QTest::keyClick(curseur, Qt::Key_PageUp);
-        QCOMPARE(session.mode(), ui::modeTemperature(126));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(126));
         QCOMPARE(pixel(imageDeLaCase(35), 40, 48), rgb(teintes::gaz)); // bromine boiled
         QTest::keyClick(curseur, Qt::Key_PageDown);
         QTest::keyClick(curseur, Qt::Key_Left);
-        QCOMPARE(session.mode(), ui::modeTemperature(25));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(25));
         QCOMPARE(pixel(imageDeLaCase(35), 40, 48), rgb(teintes::liquide));
 
         auto *champ = controle<QLineEdit>("champTemperature");
         champ->selectAll();
         QTest::keyClicks(champ, u"1000"_s);
-        QCOMPARE(session.mode(), ui::modeTemperature(1000));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(1000));
         QCOMPARE(curseur->value(), 1000);
         QCOMPARE(titre->text(), u" À 1\u00A0000 °C"_s);
         QCOMPARE(pixel(imageDeLaCase(80), 40, 48), rgb(teintes::gaz));
         QCOMPARE(pixel(controle<ui::VueRetenue>("legende")->surface().image(), 10, 53), rgb(teintes::inconnue));
 
         QTest::mouseClick(controle<QToolButton>("retourTemperature"), Qt::LeftButton);
-        QCOMPARE(session.mode(), int(modeEtatPhysique));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::etatPhysique));
         QVERIFY(!reglage->isVisible());
         QCOMPARE(titre->text(), u" Dans les CNTP"_s);
         QCOMPARE(vueDuTableau(), avant);
 
         // The button comes back to the temperature last chosen.
         QTest::mouseClick(controle<QToolButton>("boutonTemperature"), Qt::LeftButton);
-        QCOMPARE(session.mode(), ui::modeTemperature(1000));
+        QCOMPARE(session.vue(), ui::Vue::aTemperature(1000));
         QTest::mouseClick(controle<QToolButton>("boutonTemperature"), Qt::LeftButton);
-        QCOMPARE(session.mode(), int(modeEtatPhysique));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::etatPhysique));
     }
 
     // Another mode's button leaves the temperature, and the slider with it.
     void anotherModeHidesTheSlider()
     {
-        session.setMode(ui::modeTemperature(500));
+        session.setVue(ui::Vue::aTemperature(500));
         QTest::mouseClick(controle<QToolButton>("boutonMetaux"), Qt::LeftButton);
-        QCOMPARE(session.mode(), int(modeMetaux));
+        QCOMPARE(session.vue(), ui::Vue(ui::Mode::metaux));
         QVERIFY(!controle<ReglageTemperature>("reglageTemperature")->isVisible());
         QVERIFY(!controle<QToolButton>("boutonEtatPhysique")->isChecked());
-        session.setMode(modeEtatPhysique);
+        session.setMode(ui::Mode::etatPhysique);
     }
 
     // The slider, its field and its reset button come after the Mendeleev
@@ -235,7 +234,7 @@ private Q_SLOTS:
                 suivants.append(w);
         }
         QCOMPARE(suivants, attendus);
-        session.setMode(modeEtatPhysique);
+        session.setMode(ui::Mode::etatPhysique);
     }
 
     // What a screen reader reads of the slider as it moves. (The events that
@@ -243,7 +242,7 @@ private Q_SLOTS:
     // headless platform lacks.)
     void aScreenReaderReadsTheTemperature()
     {
-        session.setMode(ui::modeTemperature(0));
+        session.setVue(ui::Vue::aTemperature(0));
         auto *curseur = controle<QSlider>("curseurTemperature");
         QTest::keyClick(curseur, Qt::Key_PageUp);
         QAccessibleInterface *lu = QAccessible::queryAccessibleInterface(curseur);
@@ -252,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(
             QAccessible::queryAccessibleInterface(controle<QLineEdit>("champTemperature"))->text(QAccessible::Value),
             u"100 °C"_s);
-        session.setMode(modeEtatPhysique);
+        session.setMode(ui::Mode::etatPhysique);
     }
 };
 

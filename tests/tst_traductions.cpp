@@ -147,8 +147,8 @@ private Q_SLOTS:
             { "boutonMetaux", "boutonFamilles", "boutonRayonAtomique", "boutonRadioactifs", "boutonEtatPhysique" })
             QTest::mouseClick(bouton(nom), Qt::LeftButton);
         QTest::mouseClick(bouton("boutonTemperature"), Qt::LeftButton);
-        ouvert.session.setMode(ui::modeTemperature(20));
-        ouvert.session.setMode(ui::modeEtatPhysique);
+        ouvert.session.setVue(ui::Vue::aTemperature(20));
+        ouvert.session.setMode(ui::Mode::etatPhysique);
         verifieExtraits();
     }
 
@@ -165,9 +165,9 @@ private Q_SLOTS:
     void theZoom()
     {
         ouvert.tableau->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ouvert.tableau.get()));
-        QTest::keyClick(ouvert.tableau.get(), Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(ouvert.tableau.get(), Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(ouvert.tableau));
+        QTest::keyClick(ouvert.tableau, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(ouvert.tableau, Qt::Key_0, Qt::ControlModifier);
         verifieExtraits();
         QVERIFY(espion.demandes.contains({ u"ui::Zoom"_s, u"%1 %"_s }));
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
     void theImageOfTheTableAndItsErrors()
     {
-        QTest::keyClick(ouvert.tableau.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(ouvert.tableau, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(ui::enregistreImage(u"image.txt"_s, QSize(10, 10), [](QPainter &) {}));
         QString erreur;
         ui::encodeImage(

@@ -11,6 +11,7 @@
 #include "ImageCase.h"
 #include "Legende.h"
 #include "NomsPieges.h"
+#include "Navigateur.h"
 #include "OptionsZoom.h"
 #include "ReglagesZoom.h"
 #include "Schemas.h"
@@ -51,7 +52,7 @@ const qreal facteurPleinEcran = 2160.0 / 542;
 QImage dessinCase(int z, qreal ratio)
 {
     ui::Surface surface(disposition::tailleCase, ratio);
-    ui::dessineCase(surface, z, ui::modeEtatPhysique);
+    ui::dessineCase(surface, z, ui::Mode::etatPhysique);
     return surface.image();
 }
 
@@ -172,8 +173,9 @@ private Q_SLOTS:
     void everythingInTheMainWindowScalesTogether()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->size(), ecranProjecteur);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 200, false);
         QCOMPARE(tableau.size(), QSize(1602, 1084));
         QCOMPARE(session.zoom().facteur(), 2.0);
@@ -199,8 +201,9 @@ private Q_SLOTS:
 
     void keysWheelAndMenuChangeTheLevel()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 100, false);
         QTest::keyClick(&tableau, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(session.zoom().niveau(), 125);
@@ -236,8 +239,9 @@ private Q_SLOTS:
     // screen of ratio 2, pixel for pixel: never an enlarged bitmap.
     void picturesAtZoomTwoAreThePicturesAtRatioTwo()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 200, false);
         for (int z : { 1, 26, 57, 103 })
             QVERIFY2(memesPixels(tableau.findChild<CaseElement *>(u"P"_s + QString::number(z))->image().toImage(),
@@ -248,13 +252,13 @@ private Q_SLOTS:
         auto *legende = tableau.findChild<ui::VueRetenue *>(u"legende"_s);
         QTRY_COMPARE(legende->surface().ratio(), 2.0);
         ui::Surface attendue(disposition::legende.size(), 2);
-        ui::dessineLegende(attendue, ui::schema(ui::modeEtatPhysique).legende());
+        ui::dessineLegende(attendue, ui::schema(ui::Mode::etatPhysique)->legende());
         QVERIFY(memesPixels(legende->surface().image(), attendue.image()));
 
         // The key box is a frame of labels that Qt draws with fonts at the
         // zoom: its layout is the layout at 100 % times two.
-        Session sessionNormale;
-        Tableau normal(sessionNormale);
+        Navigateur applicationNormal;
+        Tableau &normal = applicationNormal.tableau();
         for (const QString &nom : { u"cle"_s, u"numeroCle"_s, u"masseCle"_s, u"symboleCle"_s, u"nomCle"_s }) {
             const QWidget *aZoomDeux = tableau.findChild<QWidget *>(nom);
             const QWidget *aCent = normal.findChild<QWidget *>(nom);
@@ -264,14 +268,14 @@ private Q_SLOTS:
         QCOMPARE(tableau.findChild<QFrame *>(u"cle"_s)->lineWidth(), 2);
 
         session.setNumero(26);
-        Carte carte(session, tableau, &tableau);
+        Carte carte(session, application, &tableau);
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         QCOMPARE(carte.size(), tailleFiche * 2);
         auto *feuille = carte.findChild<ui::VueRetenue *>(u"feuille"_s);
         QCOMPARE(feuille->surface().ratio(), 2.0);
         ui::Surface ficheAttendue(tailleFiche, 2);
-        fiche(ficheAttendue, 26, session.mode());
+        fiche(ficheAttendue, 26, session.vue());
         QVERIFY(memesPixels(feuille->surface().image(), ficheAttendue.image()));
         carte.close();
 
@@ -298,8 +302,9 @@ private Q_SLOTS:
     {
         QFETCH(int, niveau);
         QFETCH(bool, plein);
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, niveau, plein);
         if (plein) {
             QTRY_COMPARE(tableau.size(), ecranProjecteur);
@@ -348,7 +353,7 @@ private Q_SLOTS:
 
         // The card's arrows, at the same zoom.
         session.setNumero(26);
-        Carte carte(session, tableau, &tableau);
+        Carte carte(session, application, &tableau);
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         QCOMPARE(carte.size(), ui::zoome(QRect(QPoint(), tailleFiche), facteur).size());
@@ -360,8 +365,9 @@ private Q_SLOTS:
 
     void fullScreenFillsTheScreenCentredAndLeavesWithEscape()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 150, false);
         QTest::keyClick(&tableau, Qt::Key_F11);
         QTRY_COMPARE(tableau.windowState(), Qt::WindowFullScreen);
@@ -430,8 +436,9 @@ private Q_SLOTS:
         QScreen *projecteur = QGuiApplication::primaryScreen();
         QScreen *portable = QGuiApplication::screens().at(1);
         QCOMPARE(portable->size(), QSize(1366, 768));
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 200, false);
         QCOMPARE(tableau.size(), QSize(1602, 1084));
 
@@ -457,8 +464,9 @@ private Q_SLOTS:
 
     void printAndExportDoNotDependOnTheZoom()
     {
-        Session session;
-        Tableau tableau(session);
+        Navigateur application;
+        Session &session = application.session();
+        Tableau &tableau = application.tableau();
         ouvre(tableau, session, 100, false);
         QAction *copier = menuDuFond(tableau)->actions().constFirst();
         copier->trigger();

@@ -30,12 +30,13 @@ void ajusteTailleNom(Surface &dessine, const QString &nom)
 
 } // namespace
 
-void dessineCase(Surface &dessine, int z, int mode, EcritsCase ecrits)
+void dessineCase(Surface &dessine, int z, const Vue &vue)
 {
-    const Schema &schema = ui::schema(mode);
+    const std::unique_ptr<const Schema> schema = ui::schema(vue);
+    const EcritsCase ecrits = vue.ecrits;
     const Element &element = Elements::table()[z];
     dessine.efface();
-    schema.fondCase(dessine, element);
+    schema->fondCase(dessine, element);
 
     dessine.setFace(Face::Arial);
     dessine.setTaille(7);
@@ -50,7 +51,7 @@ void dessineCase(Surface &dessine, int z, int mode, EcritsCase ecrits)
     dessine.setCouleurTexte(marine);
     const QString &symbole = element.symbole;
     dessine.setPosition({ qreal(arrondi((largeurCanevas - dessine.largeurTexte(symbole)) / 2 - 2)), 14 });
-    if (schema.symboleEcrit() && (ecrits & ecritSymbole))
+    if (schema->symboleEcrit() && (ecrits & ecritSymbole))
         dessine.ecrit(symbole);
 
     dessine.setGras(false);

@@ -10,9 +10,7 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 namespace ui {
 
@@ -226,53 +224,25 @@ cadre::Teinte Schema::teinteCadre(const Element &) const
     return cadre::aucune;
 }
 
-namespace {
-
-constexpr int premierModeTemperature = 1000; // well after the table's modes
-
-} // namespace
-
-int modeTemperature(int celsius)
+std::unique_ptr<const Schema> schema(const Vue &vue)
 {
-    return premierModeTemperature + std::clamp(celsius, temperatureMinimale, temperatureMaximale) - temperatureMinimale;
-}
-
-std::optional<int> temperatureDuMode(int mode)
-{
-    const int celsius = mode - premierModeTemperature + temperatureMinimale;
-    if (celsius < temperatureMinimale || celsius > temperatureMaximale)
-        return std::nullopt;
-    return celsius;
-}
-
-int modeDuBouton(int mode)
-{
-    return temperatureDuMode(mode) ? int(modeEtatPhysique) : mode;
-}
-
-const Schema &schema(int mode)
-{
-    if (const std::optional<int> celsius = temperatureDuMode(mode)) {
-        // One small scheme per degree, made together the first time one is asked.
-        static const std::vector<SchemaTemperature> temperatures = [] {
-            std::vector<SchemaTemperature> liste;
-            liste.reserve(std::size_t(temperatureMaximale - temperatureMinimale + 1));
-            for (int t = temperatureMinimale; t <= temperatureMaximale; ++t)
-                liste.emplace_back(t);
-            return liste;
-        }();
-        return temperatures[std::size_t(*celsius - temperatureMinimale)];
+    if (vue.temperature)
+        return std::make_unique<SchemaTemperature>(*vue.temperature);
+    switch (vue.mode) {
+    case Mode::aucun:
+        break;
+    case Mode::metaux:
+        return std::make_unique<SchemaMetaux>();
+    case Mode::etatPhysique:
+        return std::make_unique<SchemaEtatPhysique>();
+    case Mode::radioactifs:
+        return std::make_unique<SchemaRadioactifs>();
+    case Mode::familles:
+        return std::make_unique<SchemaFamilles>();
+    case Mode::rayonAtomique:
+        return std::make_unique<SchemaRayonAtomique>();
     }
-    static const SchemaAucun aucun;
-    static const SchemaMetaux metaux;
-    static const SchemaEtatPhysique etatPhysique;
-    static const SchemaRadioactifs radioactifs;
-    static const SchemaFamilles familles;
-    static const SchemaRayonAtomique rayonAtomique;
-    static const Schema *const schemas[] = { &aucun, &metaux, &etatPhysique, &radioactifs, &familles, &rayonAtomique };
-    if (mode < premierMode || mode > dernierMode)
-        return aucun;
-    return *schemas[mode - premierMode];
+    return std::make_unique<SchemaAucun>();
 }
 
 } // namespace ui

@@ -4,42 +4,17 @@
 #include "Legende.h"
 
 #include <QCoreApplication>
+#include "Vue.h"
 
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 struct Element;
 
 namespace ui {
 
 class Surface;
-
-// The colour modes of the table, numbered as they have always been.
-enum Mode {
-    modeAucun = 1,
-    modeMetaux = 2,
-    modeEtatPhysique = 3,
-    modeRadioactifs = 4,
-    modeFamilles = 5,
-    modeRayonAtomique = 6,
-};
-
-inline constexpr int premierMode = modeAucun;
-inline constexpr int dernierMode = modeRayonAtomique;
-
-// The states at a temperature: the physical-state mode seen at a whole
-// temperature in degrees Celsius, one mode number per degree after the
-// table's modes, so that every drawing handed a mode follows the temperature.
-inline constexpr int temperatureMinimale = -273;
-inline constexpr int temperatureMaximale = 6000;
-// The mode of a temperature, brought within the range.
-int modeTemperature(int celsius);
-// The temperature of a mode; none for the table's own modes.
-std::optional<int> temperatureDuMode(int mode);
-// The mode whose button stands ticked: the states at a temperature are the
-// physical states'.
-int modeDuBouton(int mode);
 
 // What a colour mode means, in one place: how an element's box is filled,
 // what the legend shows, how the card's frame is tinted and what the printed
@@ -67,7 +42,8 @@ public:
     virtual QString sousTitre() const = 0;
 };
 
-// The scheme of a mode; an unknown mode gets the plain one.
-const Schema &schema(int mode);
+// The scheme of what the pupil sees; made for each use, as the states at a
+// temperature carry their temperature.
+std::unique_ptr<const Schema> schema(const Vue &vue);
 
 } // namespace ui

@@ -1,12 +1,10 @@
 #include "Session.h"
 
 #include "Forme.h"
-#include "Schemas.h"
 #include "Zoom.h"
 
 Session::Session(QObject *parent)
     : QObject(parent)
-    , m_mode(ui::modeEtatPhysique)
     , m_zoom(new ui::Zoom(this))
 { }
 
@@ -18,12 +16,25 @@ void Session::setNumero(int z)
     Q_EMIT numeroChange(z);
 }
 
-void Session::setMode(int mode)
+void Session::setVue(const ui::Vue &vue)
 {
-    if (mode == m_mode)
+    if (vue == m_vue)
         return;
-    m_mode = mode;
-    Q_EMIT modeChange(mode);
+    const ui::Vue affichee = vueAffichee();
+    m_vue = vue;
+    Q_EMIT vueChange(vue);
+    if (vueAffichee() != affichee)
+        Q_EMIT vueAfficheeChange(vueAffichee());
+}
+
+void Session::setMasque(const ui::Masque &masque)
+{
+    if (masque == m_masque)
+        return;
+    const ui::Vue affichee = vueAffichee();
+    m_masque = masque;
+    if (vueAffichee() != affichee)
+        Q_EMIT vueAfficheeChange(vueAffichee());
 }
 
 void Session::setChoixgraphe(int choix)
@@ -51,4 +62,24 @@ void Session::ouvreGraphe(int choix)
 void Session::ouvreMendeleiev()
 {
     Q_EMIT mendeleievDemande();
+}
+
+void Session::ouvreRecherche()
+{
+    Q_EMIT rechercheDemandee();
+}
+
+void Session::ouvreCalculMasse()
+{
+    Q_EMIT calculMasseDemande();
+}
+
+void Session::ouvreAide()
+{
+    Q_EMIT aideDemandee();
+}
+
+void Session::ouvreCours()
+{
+    Q_EMIT coursDemande();
 }

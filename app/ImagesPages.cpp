@@ -40,17 +40,17 @@ QImage aEchelle(QSize taille, qreal ratio, qreal echelle, const std::function<vo
     return image;
 }
 
-QImage legende(int mode, qreal ratio)
+QImage legende(const ui::Vue &vue, qreal ratio)
 {
     return aEchelle(disposition::legende.size(), ratio, 1,
-        [mode](ui::Surface &s) { ui::dessineLegende(s, ui::schema(mode).legende()); });
+        [&vue](ui::Surface &s) { ui::dessineLegende(s, ui::schema(vue)->legende()); });
 }
 
 // A box framed in black, as the table frames it.
-QImage caseElement(int z, int mode, qreal ratio)
+QImage caseElement(int z, const ui::Vue &vue, qreal ratio)
 {
     QImage image = aEchelle(
-        disposition::tailleCase, ratio, echelleCase, [z, mode](ui::Surface &s) { ui::dessineCase(s, z, mode); });
+        disposition::tailleCase, ratio, echelleCase, [z, &vue](ui::Surface &s) { ui::dessineCase(s, z, vue); });
     QPainter peintre(&image);
     peintre.setPen(QPen(ui::noir, echelleCase));
     const qreal demi = echelleCase / 2;
@@ -79,12 +79,12 @@ aide::FournisseurImage imagesDesPages(std::function<ui::cle::Contenu()> contenuC
         case Genre::cle:
             return cle(contenuCle(), ratio);
         case Genre::caseElement:
-            return caseElement(demande.z, demande.mode, ratio);
+            return caseElement(demande.z, { demande.mode }, ratio);
         case Genre::legende:
-            return legende(demande.mode, ratio);
+            return legende({ demande.mode }, ratio);
         case Genre::carte:
-            return aEchelle(
-                tailleFiche, ratio, echelleCarte, [&demande](ui::Surface &s) { fiche(s, demande.z, demande.mode); });
+            return aEchelle(tailleFiche, ratio, echelleCarte,
+                [&demande](ui::Surface &s) { fiche(s, demande.z, { demande.mode }); });
         case Genre::graphe:
             return aEchelle(dispositionGraphe::client, ratio, echelleGraphe,
                 [&demande](ui::Surface &s) { tracegraphe(s, demande.graphe); });
