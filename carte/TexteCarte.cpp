@@ -64,7 +64,8 @@ QString fiche(int z)
         tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::nombreGeneral(element.masse, locale)),
         isotopes(element),
         structure(element),
-        tr("Température d'ébullition : %1").arg(temperature(element.ebullition)),
+        tr("Température d'ébullition : %1")
+            .arg(element.sublime ? tr("aucune, le corps simple se sublime") : temperature(element.ebullition)),
         (element.sublime ? tr("Température de sublimation : %1") : tr("Température de fusion : %1"))
             .arg(temperature(element.fusion)),
         tr("État physique dans les CNTP : %1").arg(enMot(element.etat)),
