@@ -1,12 +1,14 @@
 #include "FenetreAide.h"
 
+#include "FichierOrdinaire.h"
 #include "Liens.h"
 #include "Polices.h"
+#include "TravailImpression.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,8 +78,9 @@ FenetreAide::FenetreAide(QWidget *parent, const QString &dossier)
     // reach the desktop and nothing is fetched from the network.
     m_page->setOpenLinks(false);
     // One style for every page, the one beside them.
-    if (QFile style(m_dossier + u"/style.css"_s); style.open(QIODevice::ReadOnly))
-        m_page->document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
+    const QString feuilleDeStyle = m_dossier + u"/style.css"_s;
+    if (QFile lu(feuilleDeStyle); !ui::refusDuChemin(feuilleDeStyle) && lu.open(QIODevice::ReadOnly))
+        m_page->document()->setDefaultStyleSheet(QString::fromUtf8(lu.readAll()));
     connect(m_page, &QTextBrowser::anchorClicked, this, &FenetreAide::suitLien);
     connect(m_page, &QTextBrowser::sourceChanged, this, &FenetreAide::pageChangee);
 
@@ -251,7 +254,8 @@ QVariant FenetreAide::chargeImage(const QUrl &adresse) const
 {
     const qreal ratio = devicePixelRatioF();
     if (adresse.scheme() != schemaImage) {
-        const QImage image(pages::fichierDe(adresse));
+        const QString fichier = pages::fichierDe(adresse);
+        const QImage image = ui::refusDuChemin(fichier) ? QImage() : QImage(fichier);
         return image.isNull() ? imageMessage(tr("Image introuvable : %1").arg(adresse.fileName()), ratio) : image;
     }
     const auto demande = litImage(adresse);
@@ -293,8 +297,11 @@ void FenetreAide::suitLien(const QUrl &lien)
         }
         return;
     }
+    // Only the pages of the help's own folder: a link elsewhere, to a file of
+    // the computer or to a tube that would never answer, does nothing.
     const QUrl cible = lien.isRelative() ? m_page->source().resolved(lien) : lien;
-    if (cible.scheme() == u"qrc"_s || cible.isLocalFile())
+    const QUrl page = cible.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+    if (page == pages::adresse(m_dossier, pages::nomDePage(page)))
         m_page->setSource(cible);
 }
 
@@ -338,6 +345,15 @@ void FenetreAide::cherche(bool versLeHaut)
     m_introuvable->setVisible(!trouve);
 }
 
+// The page laid out on the device's paper, as Qt's text document prints.
+ui::DessinDocument FenetreAide::dessinPage() const
+{
+    return [this](QPagedPaintDevice &appareil) {
+        m_page->document()->print(&appareil);
+        return true;
+    };
+}
+
 void FenetreAide::imprime()
 {
     QPrinter imprimante(QPrinter::HighResolution);
@@ -345,30 +361,23 @@ void FenetreAide::imprime()
     QPrintDialog choix(&imprimante, this);
     choix.setWindowTitle(tr("Imprimer la page"));
     if (choix.exec() == QDialog::Accepted)
-        m_page->document()->print(&imprimante);
+        ui::imprimeOuSignale(this, tr("Imprimer la page"), imprimante, dessinPage());
 }
 
 bool FenetreAide::enregistreEnPdf(const QString &fichier)
 {
-    // The printer says nothing when it cannot write the file: try it first.
-    QFile essai(fichier);
-    bool ecrit = essai.open(QIODevice::WriteOnly);
-    if (ecrit) {
-        essai.close();
-        QPrinter imprimante(QPrinter::HighResolution);
-        imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setOutputFileName(fichier);
-        imprimante.setPageSize(QPageSize(QPageSize::A4));
-        imprimante.setDocName(m_page->documentTitle());
-        m_page->document()->print(&imprimante);
-        ecrit = QFileInfo(fichier).size() > 0;
-    }
-    if (!ecrit) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setDocName(m_page->documentTitle());
+    const std::optional<QString> raison = ui::imprime(imprimante, dessinPage());
+    if (raison) {
         QMessageBox::warning(this, tr("Enregistrer en PDF"),
-            tr("Le fichier « %1 » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom.")
-                .arg(QFileInfo(fichier).fileName()));
+            tr("La page n'a pas pu être enregistrée dans le fichier « %1 » :\n%2")
+                .arg(QDir::toNativeSeparators(fichier), *raison));
     }
-    return ecrit;
+    return !raison;
 }
 
 void FenetreAide::choisitPdf()

@@ -2,6 +2,7 @@
 
 #include "ImagesAide.h"
 #include "Pages.h"
+#include "TravailImpression.h"
 
 #include <QHash>
 #include <QSet>
@@ -42,8 +43,8 @@ public:
     // The program's zoom: 1 is the usual size.
     void setZoom(qreal facteur);
 
-    // Prints the page shown into a PDF file; when the file cannot be
-    // written, tells the pupil so and returns false.
+    // Prints the page shown into a PDF file, whole or not at all; when the
+    // file cannot be written, tells the pupil why and returns false.
     bool enregistreEnPdf(const QString &fichier);
 
     // What a link asks for, as a click on it does: another page, an answer
@@ -69,6 +70,7 @@ private:
     void suitSommaire(QTreeWidgetItem *element);
     void pageChangee(const QUrl &adresse);
     void cherche(bool versLeHaut);
+    ui::DessinDocument dessinPage() const;
     void imprime();
     void choisitPdf();
 

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -41,8 +41,9 @@ int main(int argc, char *argv[])
         std::fputs(qUtf8Printable(options.texteAide), stdout);
         return 0;
     }
-    if (!options.erreur.isEmpty())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(options.erreur));
+    for (const QString &message : { options.inconnues, options.erreur })
+        if (!message.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 
     InstanceUnique instance(InstanceUnique::dossierDeLUtilisateur(), InstanceUnique::nomDeLaSession());
     if (!instance.prendLaPlace())
@@ -50,16 +51,19 @@ int main(int argc, char *argv[])
 
     ui::limiteCacheImages();
     Session session;
-    ui::ReglagesZoom reglages(session.zoom(),
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::applicationName(),
-            QApplication::applicationName())
-            .fileName());
+    ui::ReglagesZoom reglages(session.zoom(), ui::fichierReglagesDuProgramme());
     ui::appliqueOptions(options, session.zoom());
     ui::echelonneBulles(session.zoom());
     reglages.retiens();
     Tableau tableau(session);
     signalePremiereImage(tableau);
     tableau.affiche();
+    QObject::connect(&reglages, &ui::ReglagesZoom::nonEnregistres, &tableau, [&tableau](const QString &message) {
+        auto *boite = new QMessageBox(
+            QMessageBox::Warning, QApplication::translate("main", "Réglages"), message, QMessageBox::Ok, &tableau);
+        boite->setAttribute(Qt::WA_DeleteOnClose);
+        boite->open();
+    });
     QObject::connect(&instance, &InstanceUnique::appelee, &tableau, [&tableau] {
         tableau.setWindowState((tableau.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         tableau.raise();

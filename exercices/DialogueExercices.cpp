@@ -1,6 +1,8 @@
 #include "DialogueExercices.h"
 
-#include "Fiche.h"
+#include "FicheExercices.h"
+#include "Generateur.h"
+#include "TravailImpression.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -10,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -52,6 +53,9 @@ DialogueExercices::DialogueExercices(QWidget *parent)
     m_numeroFiche = new QLineEdit(this);
     m_numeroFiche->setObjectName(QStringLiteral("numeroFiche"));
     m_numeroFiche->setPlaceholderText(tr("nouvelle fiche"));
+    // A sheet number and a few blanks: a page pasted in by mistake is cut
+    // there, and neither the field nor the message quoting it widens the dialog.
+    m_numeroFiche->setMaxLength(longueurNumeroMaximale);
     formulaire->addRow(tr("Numéro &de fiche :"), m_numeroFiche);
     colonne->addLayout(formulaire);
     m_numerosDansCases = new QCheckBox(tr("Numéros atomiques dans les ca&ses de la fiche"), this);
@@ -146,9 +150,26 @@ void DialogueExercices::signale(const QString &message)
     m_numeroFiche->selectAll();
 }
 
+// The kinds chosen may run out of elements (the four families, say): the
+// pupil is told before the series starts, and a second click takes it as it is.
+bool DialogueExercices::serieAcceptee(const Reglage &reglage)
+{
+    const int nombre = int(genere(reglage).size());
+    if (nombre >= reglage.nombre || m_serieCourteDite == reglage)
+        return true;
+    m_serieCourteDite = reglage;
+    signale(tr("Ces réglages ne donnent que %1 questions, pas %2 : chaque élément et chaque famille n'est demandé "
+               "qu'une fois. Choisis d'autres sortes de questions ou plus d'éléments, ou clique encore une fois "
+               "pour continuer avec %1 questions.")
+                .arg(nombre)
+                .arg(reglage.nombre));
+    return false;
+}
+
 void DialogueExercices::commencer()
 {
-    if (const auto reglage = reglageChoisi()) {
+    const auto reglage = reglageChoisi();
+    if (reglage && serieAcceptee(*reglage)) {
         emit commence(*reglage);
         accept();
     }
@@ -157,7 +178,7 @@ void DialogueExercices::commencer()
 void DialogueExercices::ficheExercices()
 {
     const auto reglage = reglageChoisi();
-    if (!reglage)
+    if (!reglage || !serieAcceptee(*reglage))
         return;
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog choix(&imprimante, this);
@@ -169,9 +190,10 @@ void DialogueExercices::ficheExercices()
 
 void DialogueExercices::imprimeSur(QPrinter &imprimante, const Reglage &reglage)
 {
-    if (!imprimeFiche(imprimante, { reglage, m_numerosDansCases->isChecked() }))
-        QMessageBox::warning(this, tr("Fiche d'exercices"),
-            tr("La fiche n'a pas pu être imprimée. Vérifie l'imprimante ou le fichier choisi, puis recommence."));
+    const FicheExercices fiche { reglage, m_numerosDansCases->isChecked() };
+    imprimante.setDocName(numeroEcrit(fiche));
+    ui::imprimeOuSignale(this, tr("Fiche d'exercices"), imprimante,
+        [&fiche](QPagedPaintDevice &appareil) { return imprimeFiche(appareil, fiche); });
 }
 
 } // namespace exercices

@@ -28,7 +28,8 @@ public:
     // The settings the dialog shows (the typed sheet number's, if any), or
     // nothing, with the reason shown in the dialog.
     std::optional<Reglage> reglageChoisi();
-    // Prints the worksheet of these settings, telling the user when it fails.
+    // Prints the worksheet of these settings, into a PDF file whole or not at
+    // all, telling the user why when it fails.
     void imprimeSur(QPrinter &imprimante, const Reglage &reglage);
 
 signals:
@@ -36,6 +37,7 @@ signals:
     void commence(const exercices::Reglage &reglage);
 
 private:
+    bool serieAcceptee(const Reglage &reglage);
     void commencer();
     void ficheExercices();
     void afficheReglage(const Reglage &reglage);
@@ -50,6 +52,8 @@ private:
     QLabel *m_message;
     // While a sheet number sets the controls, their changes keep the number.
     bool m_afficheNumero = false;
+    // The settings whose short series the pupil has been told about.
+    std::optional<Reglage> m_serieCourteDite;
 };
 
 } // namespace exercices

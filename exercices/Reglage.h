@@ -57,5 +57,7 @@ std::optional<qint64> numeroFiche(const Reglage &reglage);
 std::optional<Reglage> reglageDeFiche(qint64 numero);
 // A sheet number as typed: digits, blanks between them allowed.
 std::optional<Reglage> lisNumeroFiche(const QString &saisie);
+// The longest number, 4 191 999, with room for blanks between its digits.
+inline constexpr int longueurNumeroMaximale = 12;
 
 } // namespace exercices

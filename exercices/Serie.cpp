@@ -43,20 +43,20 @@ std::optional<Verdict> Serie::reponse(int z)
 
 std::optional<Verdict> Serie::reponse(const QString &saisie)
 {
-    if (terminee() || questionCourante().saisie() != Saisie::texte)
+    const QString ecrite = saisie.simplified();
+    if (terminee() || questionCourante().saisie() != Saisie::texte || ecrite.isEmpty())
         return std::nullopt;
     const Question &question = questionCourante();
     const Element &element = Elements::table()[question.sujet];
     const bool juste = question.sorte == symboleDe
         ? symboleJuste(saisie, element.symbole)
         : nomJuste(saisie, element.nom) || symboleJuste(saisie, element.symbole);
-    const QString ecrite = saisie.simplified();
-    return enregistre(verdictSurSujet(juste, question.sujet), ecrite.isEmpty() ? Textes::tr("(rien)") : ecrite);
+    return enregistre(verdictSurSujet(juste, question.sujet), ecrite);
 }
 
 std::optional<Verdict> Serie::valide(const QSet<int> &cases)
 {
-    if (terminee() || questionCourante().saisie() != Saisie::plusieursCases)
+    if (terminee() || questionCourante().saisie() != Saisie::plusieursCases || cases.isEmpty())
         return std::nullopt;
     const QSet<int> attendues = questionCourante().casesAttendues();
     Verdict verdict;

@@ -31,7 +31,8 @@ struct LigneBilan {
 // A series being played: the current question, the answers given so far and
 // the score. Each answer judges the current question and moves on to the
 // next one; an answer of the wrong shape for the question (a click while a
-// name is to be typed) is ignored and gives no verdict.
+// name is to be typed) or no answer at all (a blank field, "Valider" with no
+// box chosen) is ignored and gives no verdict: nothing is lost.
 class Serie
 {
 public:

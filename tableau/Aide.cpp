@@ -1,5 +1,7 @@
 #include "Aide.h"
 
+#include "FichierOrdinaire.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -14,7 +16,8 @@ QString chemin(const QString &dossier, const QString &fichier)
 
 bool ouvre(const QString &chemin)
 {
-    if (!QFileInfo::exists(chemin))
+    // A tube or a device in place of the file is no help file.
+    if (!QFileInfo::exists(chemin) || ui::refusDuChemin(chemin))
         return false;
     QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
     return true;

@@ -12,7 +12,8 @@ inline const QString fichierCours = QStringLiteral("Voirlecours.chm");
 QString chemin(const QString &dossier, const QString &fichier);
 
 // Opens the file with the desktop's own handler for it, without waiting;
-// false when there is no such file.
+// false when there is no such file, or something else than a file in its
+// place.
 bool ouvre(const QString &chemin);
 
 } // namespace aide

@@ -216,10 +216,21 @@ void JeuSurTableau::valide()
 {
     if (!m_serie || m_serie->terminee())
         return;
-    if (m_serie->questionCourante().saisie() == Saisie::texte)
-        juge(m_serie->reponse(m_saisie->text()));
-    else
-        juge(m_serie->valide(m_selection));
+    const bool tapee = m_serie->questionCourante().saisie() == Saisie::texte;
+    const std::optional<exercices::Verdict> verdict
+        = tapee ? m_serie->reponse(m_saisie->text()) : m_serie->valide(m_selection);
+    if (verdict) {
+        juge(verdict);
+        return;
+    }
+    // Nothing to judge yet: the question stays, with what to do.
+    const QString conseil = tapee ? tr("Écris d'abord ta réponse dans la case, puis appuie sur Entrée.")
+                                  : tr("Clique d'abord sur les cases qui répondent, puis sur « Valider ».");
+    m_verdict->setText(conseil);
+    ui::colore(m_verdict, QPalette::WindowText, ui::marine);
+    dit(m_verdict, conseil, QAccessible::Alert);
+    if (tapee)
+        m_saisie->setFocus(Qt::OtherFocusReason);
 }
 
 bool JeuSurTableau::prendClic(int z)

@@ -114,6 +114,9 @@ void Tableau::appliqueZoom()
         return;
     }
     const QScreen *ecran = screen();
+    if (ecran)
+        m_session.zoom().setPlafond(
+            ui::niveauQuiTient(ui::Zoom::niveaux.back(), exterieurNormal, ecran->geometry().size()));
     const int niveau
         = ecran ? ui::niveauQuiTient(zoom.niveau(), exterieurNormal, ecran->geometry().size()) : zoom.niveau();
     echelonneTout({ niveau / 100.0, {} });
@@ -136,10 +139,9 @@ void Tableau::echelonneTout(ui::Cadrage cadrage)
     ui::echelonne(this, cadrage.facteur, cadrage.origine);
     m_session.zoom().setFacteur(cadrage.facteur);
     // Nothing is drawn yet while the window is being built.
-    if (!trefleLegende)
+    if (!legende)
         return;
     dessineCases();
-    trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     focusCase(m_caseFocus, cases[std::size_t(m_caseFocus)]->hasFocus(), Qt::OtherFocusReason);
     update();
 }

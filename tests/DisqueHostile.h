@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -64,4 +67,22 @@ inline bool creeFichierAncien(const QString &chemin)
 {
     QFile fichier(chemin);
     return fichier.open(QIODevice::WriteOnly) && fichier.write("ancien") == 6;
+}
+
+// What a write of `fichier` left in its folder: told with `raison` in a message
+// that names the file, or no message when `raison` is empty; the old file
+// `ancien` as it was; and no other name than `restent`.
+inline void verifieEcritureEntiere(const QString &message, const QString &fichier, const QString &raison,
+    const QString &ancien, const QStringList &restent)
+{
+    if (raison.isEmpty()) {
+        QCOMPARE(message, QString());
+    } else {
+        QVERIFY2(message.contains(QStringLiteral("« %1 »").arg(fichier)), qPrintable(message));
+        QVERIFY2(message.endsWith(u'\n' + raison), qPrintable(message));
+    }
+    QFile lu(ancien);
+    QVERIFY(lu.open(QIODevice::ReadOnly));
+    QCOMPARE(lu.readAll(), QByteArray("ancien"));
+    QCOMPARE(QDir(QFileInfo(ancien).path()).entryList(QDir::Files), restent);
 }

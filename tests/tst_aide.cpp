@@ -1,12 +1,15 @@
 #include "AccesAide.h"
 #include "CalculMasse.h"
 #include "Disposition.h"
+#include "DisqueHostile.h"
 #include "Encre.h"
 #include "FenetreAide.h"
 #include "ImageCase.h"
 #include "ImagesPages.h"
+#include "ImpressionVersFichier.h"
 #include "Liens.h"
 #include "Mendel.h"
+#include "NomsPieges.h"
 #include "Pages.h"
 #include "ProchainModal.h"
 #include "Session.h"
@@ -328,6 +331,35 @@ private Q_SLOTS:
         QCOMPARE(fenetre.page(), aide::pages::principale);
     }
 
+    void linksLeadOnlyToTheHelpsOwnPages_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QString>("pageAttendue");
+        QTest::newRow("a page of its own") << u"aide-carte.html"_s << aide::pages::carte;
+        QTest::newRow("a page of its own, at a heading") << u"aide-carte.html#corps"_s << aide::pages::carte;
+        QTest::newRow("a file of the computer") << u"file:///etc/hostname"_s << aide::pages::principale;
+        QTest::newRow("a tube") << u"file://%1"_s << aide::pages::principale;
+        QTest::newRow("out of its folder") << u"../../etc/passwd"_s << aide::pages::principale;
+        QTest::newRow("another resource")
+            << u"qrc:/qt-project.org/qmime/freedesktop.org.xml"_s << aide::pages::principale;
+        QTest::newRow("the web") << u"https://exemple.org/aide-carte.html"_s << aide::pages::principale;
+    }
+    void linksLeadOnlyToTheHelpsOwnPages()
+    {
+        QFETCH(QString, lien);
+        QFETCH(QString, pageAttendue);
+        QTemporaryDir dossier;
+        const QString tube = dossier.filePath(u"tube.html"_s);
+        QVERIFY(creeTube(tube));
+        aide::FenetreAide fenetre;
+        fenetre.montre(aide::pages::principale);
+        const QString avant = texteAffiche(fenetre);
+        fenetre.suitLien(QUrl(lien.arg(tube)));
+        QCOMPARE(fenetre.page(), pageAttendue);
+        if (pageAttendue == aide::pages::principale)
+            QCOMPARE(texteAffiche(fenetre), avant);
+    }
+
     void answersOpenAndCloseInPlace()
     {
         aide::FenetreAide fenetre;
@@ -409,7 +441,7 @@ private Q_SLOTS:
         QVERIFY(!fenetre.isVisible());
     }
 
-    void aChapterSavedAsPdfHoldsItsTextOrAFailureIsToldInFrench()
+    void aChapterSavedAsPdfHoldsItsText()
     {
         aide::FenetreAide fenetre;
         fenetre.montre(u"cours-isotopes"_s);
@@ -422,15 +454,59 @@ private Q_SLOTS:
         const QString lu = QString::fromUtf8(texte.readAllStandardOutput()).simplified();
         QVERIFY2(lu.contains(u"3. Les isotopes et leur abondance"_s), qPrintable(lu.left(200)));
         QVERIFY(lu.contains(u"75,77"_s));
+    }
+
+    void aPageSavedOrPrintedToPdfIsWholeOrToldWhy_data()
+    {
+        QTest::addColumn<bool>("parImpression");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("disque");
+        QTest::addColumn<QString>("raison");
+        for (const bool impression : { false, true }) {
+            const char *par = impression ? "printed: " : "saved: ";
+            QTest::addRow("%sover a file on a full disk", par)
+                << impression << u"ancien.pdf"_s << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+            QTest::addRow("%sa new name on a full disk", par)
+                << impression << u"cours.pdf"_s << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+            QTest::addRow("%sa new name in a read-only folder", par)
+                << impression << u"cours.pdf"_s << int(DisqueHostile::DossierInterdit)
+                << u"Vous n'avez pas le droit d'écrire dans ce dossier."_s;
+            QTest::addRow("%sa missing folder", par)
+                << impression << u"pas/de/cours.pdf"_s << int(DisqueHostile::Aucune) << u"Ce dossier n'existe pas."_s;
+        }
+        QTest::newRow("printed: room on the disk") << true << u"cours.pdf"_s << int(DisqueHostile::Aucune) << QString();
+    }
+    void aPageSavedOrPrintedToPdfIsWholeOrToldWhy()
+    {
+        QFETCH(bool, parImpression);
+        QFETCH(QString, nom);
+        QFETCH(int, disque);
+        QFETCH(QString, raison);
+        aide::FenetreAide fenetre;
+        fenetre.montre(u"cours-isotopes"_s);
+        QTemporaryDir dossier;
+        const QString ancien = dossier.filePath(u"ancien.pdf"_s);
+        QVERIFY(creeFichierAncien(ancien));
+        const QString fichier = dossier.filePath(nom);
 
         QString message;
-        repondAuProchain<QMessageBox>([&message](QMessageBox *boite) {
-            message = boite->text();
-            boite->close();
-        });
-        QVERIFY(!fenetre.enregistreEnPdf(dossier.filePath(u"pas/de/cours.pdf"_s)));
-        QCOMPARE(
-            message, u"Le fichier « cours.pdf » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom."_s);
+        bool ecrit = false;
+        {
+            const DisqueHostile hostile(DisqueHostile::Sorte(disque), dossier.path());
+            if (parImpression) {
+                imprimeraDansLeFichier(fichier, message);
+                fenetre.findChild<QAction *>(u"imprimer"_s)->trigger();
+            } else {
+                repondAuProchain<QMessageBox>([&message](QMessageBox *boite) {
+                    message = boite->text();
+                    boite->close();
+                });
+                ecrit = fenetre.enregistreEnPdf(fichier);
+            }
+        }
+        QCOMPARE(ecrit, raison.isEmpty() && !parImpression);
+        verifieEcritureEntiere(message, fichier, raison, ancien,
+            raison.isEmpty() ? QStringList { u"ancien.pdf"_s, nom } : QStringList { u"ancien.pdf"_s });
     }
 
     void theZoomScalesTheText()
@@ -565,7 +641,9 @@ private Q_SLOTS:
     {
         Session session;
         Tableau tableau(session);
-        const aide::FournisseurImage images = imagesDesPages(tableau);
+        const aide::FournisseurImage images = imagesDesPages([] {
+            return ui::cle::Contenu { u" 11"_s, u"23,0"_s, u"Na"_s, u"sodium"_s };
+        });
         using G = aide::ImageDemandee::Genre;
 
         // Drawn afresh at twice the pixels, not enlarged: the box's colour is

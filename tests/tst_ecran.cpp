@@ -5,6 +5,7 @@
 #include "VueRetenue.h"
 #include "Zoom.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -55,6 +56,31 @@ private Q_SLOTS:
         QTRY_COMPARE(tableau.windowState(), Qt::WindowNoState);
         QTRY_COMPARE(tableau.size(), QSize(801, 542));
         QTRY_COMPARE(tableau.frameGeometry().topLeft(), centre);
+    }
+
+    void ctrlPlusAtTheLargestLevelThatFitsDoesNothingAndSaysSo()
+    {
+        const int plafond = ui::niveauQuiTient(
+            ui::Zoom::niveaux.back(), QSize(851, 600), QGuiApplication::primaryScreen()->geometry().size());
+        Session session;
+        session.zoom().setNiveau(300); // remembered from a projector
+        Tableau tableau { session };
+        tableau.affiche();
+        QVERIFY(QTest::qWaitForWindowExposed(&tableau));
+        tableau.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tableau));
+        QCOMPARE(session.zoom().facteur(), plafond / 100.0);
+        QTest::keyClick(&tableau, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(session.zoom().niveau(), 300);
+        QCOMPARE(session.zoom().facteur(), plafond / 100.0);
+        auto *annonce = tableau.findChild<QLabel *>(u"annonceZoom"_s);
+        QVERIFY(annonce && annonce->isVisible());
+        QCOMPARE(annonce->text(), u"%1 % : la plus grande taille pour cet écran"_s.arg(plafond));
+        // The next step down is seen at once.
+        QTest::keyClick(&tableau, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(session.zoom().niveau() <= plafond);
+        if (plafond > ui::Zoom::niveauNormal)
+            QVERIFY(session.zoom().facteur() < plafond / 100.0);
     }
 
     void picturesAreDrawnAtTheScreensPixelRatio()

@@ -219,9 +219,16 @@ private slots:
         QCOMPARE(verdict->casesManquees, QSet<int>({ 11 }));
         QCOMPARE(verdict->annonce, u"Faux. La réponse : sodium (Na), case n° 11."_s);
 
-        // Empty is wrong, not a crash.
-        verdict = serie.reponse(QString());
+        // Empty or blank is no answer: not judged, the question stands.
+        QVERIFY(!serie.reponse(QString()));
+        QVERIFY(!serie.reponse(u" \t "_s));
+        QCOMPARE(serie.rang(), 1);
+        verdict = serie.reponse(u"Ox"_s);
         QVERIFY(verdict && !verdict->juste);
+
+        // No box chosen is no answer either.
+        QVERIFY(!serie.valide({}));
+        QCOMPARE(serie.rang(), 2);
 
         // One halogen right, one missed, one box too many.
         verdict = serie.valide({ 9, 10 });
@@ -240,7 +247,7 @@ private slots:
         QCOMPARE(bilan.size(), 5);
         const QStringList attendu[] = {
             { u"Où est le sodium ?"_s, u"magnésium (Mg)"_s, u"sodium (Na), case n° 11"_s, u"faux"_s },
-            { u"Quel est le symbole de l'oxygène ?"_s, u"(rien)"_s, u"O"_s, u"faux"_s },
+            { u"Quel est le symbole de l'oxygène ?"_s, u"Ox"_s, u"O"_s, u"faux"_s },
             { u"Clique sur tous les halogènes"_s, u"F, Ne"_s, u"F, Cl"_s, u"faux"_s },
             { u"Le fer est-il un métal ?"_s, u"Oui"_s, u"Oui"_s, u"juste"_s },
             { u"Quel élément a pour numéro atomique 2 ?"_s, u"(pas de réponse)"_s, u"hélium (He)"_s, u"faux"_s },

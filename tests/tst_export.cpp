@@ -4,6 +4,7 @@
 #include "EcritureFichier.h"
 #include "Encre.h"
 #include "ExportImage.h"
+#include "NomsPieges.h"
 #include "ProchainModal.h"
 #include "Surface.h"
 
@@ -238,6 +239,61 @@ private Q_SLOTS:
         QCOMPARE(contenu(existant), QByteArray("ancien"));
         QCOMPARE(
             QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { u"existe.png"_s });
+    }
+
+    void nothingIsWrittenThroughATubeAFolderOrAnothersLink_data()
+    {
+        QTest::addColumn<QString>("piege");
+        QTest::addColumn<QString>("raison");
+        const QString autreChose = u"Ce nom n'est pas celui d'un fichier ordinaire (un périphérique ou un tube)."_s;
+        QTest::newRow("a tube in its place") << u"tube"_s << autreChose;
+        QTest::newRow("a link to a tube") << u"lien vers un tube"_s << autreChose;
+        QTest::newRow("a link to a device") << u"lien vers un périphérique"_s << autreChose;
+        QTest::newRow("a folder in its place") << u"dossier"_s << u"Ce nom est celui d'un dossier."_s;
+        QTest::newRow("a link another user made")
+            << u"lien d'un autre"_s << u"Ce nom est un lien que vous n'avez pas créé."_s;
+        QTest::newRow("a loop of links") << u"boucle"_s << u"Ce nom est un lien qui ne mène à aucun fichier."_s;
+    }
+    void nothingIsWrittenThroughATubeAFolderOrAnothersLink()
+    {
+        QFETCH(QString, piege);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(u"image.png"_s);
+        const QString ancien = dossier.filePath(u"ancien.png"_s);
+        QVERIFY(creeFichierAncien(ancien));
+        const QString tube = dossier.filePath(u"tube"_s);
+        QVERIFY(creeTube(tube));
+        if (piege == u"tube"_s)
+            QVERIFY(creeTube(chemin));
+        else if (piege == u"lien vers un tube"_s)
+            QVERIFY(creeLien(tube, chemin));
+        else if (piege == u"lien vers un périphérique"_s)
+            QVERIFY(creeLien(u"/dev/zero"_s, chemin));
+        else if (piege == u"dossier"_s)
+            QVERIFY(QDir(dossier.path()).mkdir(u"image.png"_s));
+        else if (piege == u"lien d'un autre"_s)
+            QVERIFY(creeLien(ancien, chemin, true));
+        else
+            QVERIFY(creeLien(u"image.png"_s, chemin));
+
+        QCOMPARE(ui::enregistreImage(chemin, taille, dessin), raison);
+        QCOMPARE(contenu(ancien), QByteArray("ancien"));
+        QVERIFY(estTube(tube));
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 3);
+    }
+
+    void aLinkOfTheUsersOwnLeadsToItsFile()
+    {
+        // Dotfiles kept in a folder of their own, say.
+        QTemporaryDir dossier;
+        const QString cible = dossier.filePath(u"ailleurs.png"_s);
+        QVERIFY(creeFichierAncien(cible));
+        const QString lien = dossier.filePath(u"image.png"_s);
+        QVERIFY(creeLien(u"ailleurs.png"_s, lien));
+        QCOMPARE(ui::enregistreImage(lien, taille, dessin), std::nullopt);
+        QVERIFY(QFileInfo(lien).isSymbolicLink());
+        QVERIFY(contenu(cible).startsWith("\x89PNG"));
     }
 
     void theReasonsOfAFailedWriteAreFrench_data()

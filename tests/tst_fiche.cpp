@@ -1,11 +1,14 @@
 #include "DialogueExercices.h"
+#include "DisqueHostile.h"
+#include "Elements.h"
 #include "Encre.h"
-#include "Fiche.h"
+#include "FicheExercices.h"
 #include "Generateur.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -164,6 +167,46 @@ private slots:
         QVERIFY(!dialogue.isVisible());
     }
 
+    void aPastedPageIsCutToASheetNumberAndTheDialogNeverGrows()
+    {
+        DialogueExercices dialogue;
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+        const int largeur = dialogue.width();
+        auto *numero = dialogue.findChild<QLineEdit *>(u"numeroFiche"_s);
+        QGuiApplication::clipboard()->setText(QString(3000, u'7'));
+        numero->setFocus();
+        QTest::keyClick(numero, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(numero->text(), QString(12, u'7'));
+        QTest::mouseClick(dialogue.findChild<QPushButton *>(u"commencer"_s), Qt::LeftButton);
+        auto *message = dialogue.findChild<QLabel *>(u"message"_s);
+        QVERIFY2(
+            message->text().contains(u"« 777777777777 » n'est pas un numéro de fiche"_s), qPrintable(message->text()));
+        QApplication::processEvents();
+        QVERIFY2(dialogue.width() <= largeur, qPrintable(QString::number(dialogue.width())));
+        QVERIFY(dialogue.minimumSizeHint().width() <= largeur);
+    }
+
+    void aSeriesShorterThanAskedSaysWhyBeforeItStarts()
+    {
+        DialogueExercices dialogue;
+        dialogue.show();
+        QSignalSpy commence(&dialogue, &DialogueExercices::commence);
+        for (auto *sorte : dialogue.findChildren<QCheckBox *>(QRegularExpression(u"^sorte"_s)))
+            sorte->setChecked(sorte->objectName() == u"sorte%1"_s.arg(int(famille)));
+        auto *commencer = dialogue.findChild<QPushButton *>(u"commencer"_s);
+        QTest::mouseClick(commencer, Qt::LeftButton);
+        QCOMPARE(commence.count(), 0);
+        auto *message = dialogue.findChild<QLabel *>(u"message"_s);
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().startsWith(u"Ces réglages ne donnent que 4 questions, pas 10"_s),
+            qPrintable(message->text()));
+        // Told once: the next click plays the four families.
+        QTest::mouseClick(commencer, Qt::LeftButton);
+        QCOMPARE(commence.count(), 1);
+        QCOMPARE(genere(commence.at(0).at(0).value<Reglage>()).size(), 4);
+    }
+
     void everyMnemonicOfTheDialogIsDifferent()
     {
         DialogueExercices dialogue;
@@ -229,12 +272,34 @@ private slots:
         QVERIFY(lisNumeroFiche(dialogue.findChild<QLineEdit *>(u"numeroFiche"_s)->text()));
     }
 
-    void aFailedPrintIsTold()
+    void printingTheSheetToAPdfFileWritesItWholeOrTellsWhy_data()
     {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("disque");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("room on the disk") << u"fiche.pdf"_s << int(DisqueHostile::Aucune) << QString();
+        QTest::newRow("over a file on a full disk")
+            << u"ancienne.pdf"_s << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+        QTest::newRow("a new name on a full disk")
+            << u"fiche.pdf"_s << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+        QTest::newRow("a new name in a read-only folder") << u"fiche.pdf"_s << int(DisqueHostile::DossierInterdit)
+                                                          << u"Vous n'avez pas le droit d'écrire dans ce dossier."_s;
+        QTest::newRow("a missing folder")
+            << u"pas/de/fiche.pdf"_s << int(DisqueHostile::Aucune) << u"Ce dossier n'existe pas."_s;
+    }
+    void printingTheSheetToAPdfFileWritesItWholeOrTellsWhy()
+    {
+        QFETCH(QString, nom);
+        QFETCH(int, disque);
+        QFETCH(QString, raison);
+        QTemporaryDir ici;
+        const QString ancienne = ici.filePath(u"ancienne.pdf"_s);
+        QVERIFY(creeFichierAncien(ancienne));
+        const QString fichier = ici.filePath(nom);
         DialogueExercices dialogue;
         QPrinter imprimante;
         imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setOutputFileName(dossier.filePath(u"pas/de/dossier/fiche.pdf"_s));
+        imprimante.setOutputFileName(fichier);
         QString signale;
         QTimer::singleShot(0, this, [&] {
             if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -242,8 +307,32 @@ private slots:
                 boite->accept();
             }
         });
-        dialogue.imprimeSur(imprimante, { ouEstNom, Etendue::vingtPremiers, 10, 0 });
-        QVERIFY2(signale.contains(u"n'a pas pu être imprimée"_s), qPrintable(signale));
+        {
+            const DisqueHostile hostile(DisqueHostile::Sorte(disque), ici.path());
+            dialogue.imprimeSur(imprimante, { ouEstNom, Etendue::vingtPremiers, 10, 0 });
+        }
+        if (raison.isEmpty())
+            QCOMPARE(nombreDePages(fichier), 2);
+        verifieEcritureEntiere(signale, fichier, raison, ancienne,
+            raison.isEmpty() ? QStringList { u"ancienne.pdf"_s, nom } : QStringList { u"ancienne.pdf"_s });
+    }
+
+    void theQuestionPageHidesNoAnswerInItsText()
+    {
+        // Questions that name no element: a name or a symbol on page 1 could
+        // only come from the boxes.
+        const FicheExercices fiche { { famille, Etendue::vingtPremiers, 10, 3 }, true };
+        const QString pdf = imprimeEnPdf(fiche, u"sans-reponses.pdf"_s);
+        const QString questions = textePage(pdf, 1);
+        QVERIFY2(questions.contains(u"Écris 1"_s), qPrintable(questions));
+        for (int z = 1; z <= 20; ++z) {
+            const Element &element = Elements::table()[z];
+            QVERIFY2(!questions.contains(element.nom, Qt::CaseInsensitive), qPrintable(element.nom));
+            QVERIFY2(!questions.contains(QRegularExpression(u"\\b%1\\b"_s.arg(element.symbole))),
+                qPrintable(element.symbole));
+        }
+        // The answer key keeps them.
+        QVERIFY(textePage(pdf, 2).contains(u"Cl"_s));
     }
 };
 

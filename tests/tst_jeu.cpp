@@ -206,6 +206,40 @@ private slots:
         QVERIFY(!partie.jeu->enCours());
     }
 
+    void anEmptyAnswerIsNotJudgedAndSaysWhatToDo_data()
+    {
+        QTest::addColumn<Sorte>("sorte");
+        QTest::addColumn<QString>("conseil");
+        QTest::newRow("Enter in a blank field")
+            << symboleDe << u"Écris d'abord ta réponse dans la case, puis appuie sur Entrée."_s;
+        QTest::newRow("Valider with no box chosen")
+            << famille << u"Clique d'abord sur les cases qui répondent, puis sur « Valider »."_s;
+    }
+    void anEmptyAnswerIsNotJudgedAndSaysWhatToDo()
+    {
+        QFETCH(Sorte, sorte);
+        QFETCH(QString, conseil);
+        Partie partie;
+        QVERIFY(partie.actif);
+        const Reglage choisi = reglage(sorte);
+        const QList<Question> questions = genere(choisi);
+        partie.jeu->commence(choisi);
+        auto *question = partie.enfant<QLabel>(u"questionJeu"_s);
+        const QString posee = question->text();
+        if (sorte == symboleDe) {
+            QTest::keyClicks(partie.enfant(u"saisieJeu"_s), u"   "_s);
+            QTest::keyClick(partie.enfant(u"saisieJeu"_s), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(partie.enfant<QPushButton>(u"validerJeu"_s), Qt::LeftButton);
+        }
+        QCOMPARE(question->text(), posee);
+        QCOMPARE(partie.enfant<QLabel>(u"scoreJeu"_s)->text(), u"Score : 0 / %1"_s.arg(questions.size()));
+        QCOMPARE(partie.enfant<QLabel>(u"verdictJeu"_s)->text(), conseil);
+        // The question is still there to be answered, and counts.
+        partie.repondJuste(questions.at(0), false);
+        QCOMPARE(partie.enfant<QLabel>(u"scoreJeu"_s)->text(), u"Score : 1 / %1"_s.arg(questions.size()));
+    }
+
     // A wrong answer lights the box clicked in red and outlines the right
     // one; a right answer lights its box in green.
     void verdictsLightTheBoxes()
@@ -266,7 +300,7 @@ private slots:
         ui::Surface attendu(disposition::tailleCase, partie.boite(11)->image().devicePixelRatio());
         ui::dessineCase(attendu, 11, mode, ui::EcritsCase(ecrits));
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
-        QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), ui::schema(mode).aUneLegende());
+        QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), !ui::schema(mode).legende().vide());
         QCOMPARE(partie.boite(11)->toolTip().contains(u"sodium"_s), bool(ecrits & ui::ecritNom));
         QCOMPARE(partie.boite(11)->accessibleName().contains(u"Na"_s), bool(ecrits & ui::ecritSymbole));
 

@@ -4,11 +4,13 @@
 #include "Carte.h"
 #include "CaseElement.h"
 #include "Disposition.h"
+#include "DisqueHostile.h"
 #include "Echelonne.h"
-#include "Fiche.h"
+#include "FicheElement.h"
 #include "Graphe.h"
 #include "ImageCase.h"
 #include "Legende.h"
+#include "NomsPieges.h"
 #include "OptionsZoom.h"
 #include "ReglagesZoom.h"
 #include "Schemas.h"
@@ -21,12 +23,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +126,29 @@ private Q_SLOTS:
         QCOMPARE(zoom.niveau(), 150);
         zoom.retablit();
         QCOMPARE(zoom.niveau(), 100);
+    }
+
+    void ctrlPlusStopsAtTheCeilingAndCtrlMinusStepsFromWhatIsShown()
+    {
+        ui::Zoom zoom;
+        QSignalSpy atteint(&zoom, &ui::Zoom::plafondAtteint);
+        zoom.setPlafond(175);
+        zoom.setNiveau(150);
+        for (int i = 0; i < 3; ++i)
+            zoom.agrandit();
+        QCOMPARE(zoom.niveau(), 175);
+        QCOMPARE(atteint.size(), 2);
+        QCOMPARE(atteint.last().at(0).toInt(), 175);
+        // A level remembered from a projector: the first step down shows.
+        zoom.setNiveau(300);
+        zoom.reduit();
+        QCOMPARE(zoom.niveau(), 150);
+        zoom.setNiveau(300);
+        zoom.setPlafond(100);
+        zoom.reduit();
+        QCOMPARE(zoom.niveau(), 100);
+        zoom.agrandit();
+        QCOMPARE(atteint.last().at(0).toInt(), 100);
     }
 
     void theLevelStepsDownToTheLargestThatFitsTheScreen_data()
@@ -220,7 +248,7 @@ private Q_SLOTS:
         auto *legende = tableau.findChild<ui::VueRetenue *>(u"legende"_s);
         QTRY_COMPARE(legende->surface().ratio(), 2.0);
         ui::Surface attendue(disposition::legende.size(), 2);
-        ui::dessineLegende(attendue, ui::modeEtatPhysique);
+        ui::dessineLegende(attendue, ui::schema(ui::modeEtatPhysique).legende());
         QVERIFY(memesPixels(legende->surface().image(), attendue.image()));
 
         // The key box is a frame of labels that Qt draws with fonts at the
@@ -452,7 +480,9 @@ private Q_SLOTS:
         QTest::newRow("with a sign") << QStringList { u"--zoom=175%"_s } << 175 << false << false;
         QTest::newRow("400 is the largest level") << QStringList { u"--zoom"_s, u"400"_s } << 300 << false << false;
         QTest::newRow("not a number") << QStringList { u"--zoom"_s, u"grand"_s } << 100 << false << true;
+        QTest::newRow("with an unknown option") << QStringList { u"--zom"_s, u"--zoom=150"_s } << 150 << false << false;
         QTest::newRow("below 50") << QStringList { u"--zoom"_s, u"40"_s } << 100 << false << true;
+        QTest::newRow("no value") << QStringList { u"--zoom"_s } << 100 << false << true;
         QTest::newRow("above 400") << QStringList { u"--zoom"_s, u"401"_s } << 100 << false << true;
         QTest::newRow("full screen") << QStringList { u"--plein-ecran"_s } << 200 << true << false;
     }
@@ -471,6 +501,44 @@ private Q_SLOTS:
         ui::appliqueOptions(options, zoom);
         QCOMPARE(zoom.niveau(), niveau);
         QCOMPARE(zoom.pleinEcran(), plein);
+    }
+
+    void anUnknownOptionIsToldWithTheUsageAndChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("dit");
+        QTest::newRow("a misspelt option")
+            << QStringList { u"--plein-écran"_s } << u"Option inconnue : « --plein-écran »."_s;
+        QTest::newRow("two of them") << QStringList { u"-x"_s, u"--zoom"_s, u"150"_s, u"--taille=2"_s }
+                                     << u"Options inconnues : « -x », « --taille »."_s;
+        QTest::newRow("a word that is no option") << QStringList { u"plein"_s } << u"Option inconnue : « plein »."_s;
+        QTest::newRow("a pasted page, cut") << QStringList { u"--"_s + QString(3000, u'a') }
+                                            << u"Option inconnue : « --%1… »."_s.arg(QString(37, u'a'));
+        QTest::newRow("a value given to a switch")
+            << QStringList { u"--plein-ecran=oui"_s } << u"La ligne de commande est mal écrite."_s;
+    }
+    void anUnknownOptionIsToldWithTheUsageAndChangesNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, dit);
+        const ui::OptionsZoom options = ui::litOptions(QStringList { u"classification"_s } + arguments);
+        QVERIFY2(options.inconnues.startsWith(dit + u"\n\n"_s), qPrintable(options.inconnues));
+        QVERIFY2(options.inconnues.contains(u"--plein-ecran"_s), "followed by the usage");
+        QVERIFY(!options.aide);
+        QCOMPARE(options.erreur, QString());
+        ui::Zoom zoom;
+        zoom.setNiveau(200); // remembered
+        ui::appliqueOptions(options, zoom);
+        QCOMPARE(zoom.niveau(), arguments.contains(u"150"_s) ? 150 : 200);
+    }
+
+    void aLongZoomValueIsQuotedCut()
+    {
+        const ui::OptionsZoom options
+            = ui::litOptions({ u"classification"_s, u"--zoom"_s, QString(3000, u'9') + u"x"_s });
+        QCOMPARE(options.erreur,
+            u"--zoom : « %1… » n'est pas un nombre ; la classification s'ouvre à 100 %."_s.arg(QString(39, u'9')));
+        QCOMPARE(options.inconnues, QString());
     }
 
     void theHelpListsTheOptionsInFrench()
@@ -515,6 +583,94 @@ private Q_SLOTS:
             ui::ReglagesZoom relecture(relu, fichier);
             QCOMPARE(relu.niveau(), 175);
         }
+    }
+
+    void keysAnotherVersionWroteSurviveAWrite()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"classification/classification.ini"_s);
+        QVERIFY(QDir(dossier.path()).mkdir(u"classification"_s));
+        QFile ecrit(fichier);
+        QVERIFY(ecrit.open(QIODevice::WriteOnly));
+        ecrit.write("[affichage]\nzoom=125\n\n[autre]\ncouleur=\"bleu, vert\"\n");
+        ecrit.close();
+        ui::Zoom zoom;
+        ui::ReglagesZoom reglages(zoom, fichier);
+        reglages.retiens();
+        zoom.setNiveau(150);
+        QVERIFY(ecrit.open(QIODevice::ReadOnly));
+        QCOMPARE(ecrit.readAll(), QByteArray("[affichage]\nzoom=150\n\n[autre]\ncouleur=\"bleu, vert\"\n"));
+    }
+
+    void aTubeOrALinkToOneInPlaceOfTheSettingsIsNeitherReadNorWritten_data()
+    {
+        QTest::addColumn<bool>("parUnLien");
+        QTest::newRow("a tube") << false;
+        QTest::newRow("a link to a tube") << true;
+    }
+    void aTubeOrALinkToOneInPlaceOfTheSettingsIsNeitherReadNorWritten()
+    {
+        QFETCH(bool, parUnLien);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"classification.ini"_s);
+        const QString tube = parUnLien ? dossier.filePath(u"tube"_s) : fichier;
+        QVERIFY(creeTube(tube));
+        if (parUnLien)
+            QVERIFY(creeLien(tube, fichier));
+        // Opening the tube would wait here for a writer that never comes.
+        ui::Zoom zoom;
+        ui::ReglagesZoom reglages(zoom, fichier);
+        QCOMPARE(zoom.niveau(), 100);
+        QSignalSpy dit(&reglages, &ui::ReglagesZoom::nonEnregistres);
+        reglages.retiens();
+        zoom.setNiveau(150);
+        zoom.setPleinEcran(true);
+        QCOMPARE(dit.size(), 1);
+        QVERIFY2(dit.at(0).at(0).toString().endsWith(
+                     u"\nCe nom n'est pas celui d'un fichier ordinaire (un périphérique ou un tube)."_s),
+            qPrintable(dit.at(0).at(0).toString()));
+        QVERIFY(estTube(tube));
+        QCOMPARE(QFileInfo(fichier).isSymbolicLink(), parUnLien);
+    }
+
+    void settingsThatCannotBeSavedAreToldOnceInFrench_data()
+    {
+        QTest::addColumn<int>("disque");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("a full disk") << int(DisqueHostile::Plein) << u"Le disque est plein."_s;
+        QTest::newRow("a read-only folder")
+            << int(DisqueHostile::DossierInterdit) << u"Vous n'avez pas le droit d'écrire dans ce dossier."_s;
+    }
+    void settingsThatCannotBeSavedAreToldOnceInFrench()
+    {
+        QFETCH(int, disque);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"classification.ini"_s);
+        QFile ancien(fichier);
+        QVERIFY(ancien.open(QIODevice::WriteOnly));
+        // Longer than the full disk takes, so that writing it again fails.
+        const QByteArray contenu = "[affichage]\nzoom=125\n[autre]\nnote=" + QByteArray(5000, 'x') + "\n";
+        ancien.write(contenu);
+        ancien.close();
+
+        ui::Zoom zoom;
+        ui::ReglagesZoom reglages(zoom, fichier);
+        QCOMPARE(zoom.niveau(), 125);
+        QSignalSpy dit(&reglages, &ui::ReglagesZoom::nonEnregistres);
+        reglages.retiens();
+        {
+            const DisqueHostile hostile(DisqueHostile::Sorte(disque), dossier.path());
+            zoom.setNiveau(150);
+            zoom.agrandit();
+            zoom.setPleinEcran(true);
+        }
+        QCOMPARE(dit.size(), 1);
+        const QString message = dit.at(0).at(0).toString();
+        QVERIFY2(message.contains(u"« %1 »"_s.arg(fichier)), qPrintable(message));
+        QVERIFY2(message.endsWith(u"\n"_s + raison), qPrintable(message));
+        QVERIFY(ancien.open(QIODevice::ReadOnly));
+        QCOMPARE(ancien.readAll(), contenu);
     }
 };
 

@@ -22,12 +22,6 @@ namespace ui {
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("Zoom", texte);
-}
-
 // What a placed widget was at 100 %, kept on the widget itself.
 const char *const cadreNormal = "ui.cadre";
 const char *const pixelsNormaux = "ui.pixels";
@@ -82,7 +76,8 @@ void echelonneTexteEtIcone(QWidget *widget, qreal facteur)
     }
 }
 
-void montreNiveau(QWidget *fenetre, int niveau)
+// Says something about the zoom briefly in the middle of the window.
+void annonceZoom(QWidget *fenetre, const QString &texte)
 {
     auto *annonce = fenetre->findChild<QLabel *>(u"annonceZoom"_s, Qt::FindDirectChildrenOnly);
     if (!annonce) {
@@ -100,7 +95,7 @@ void montreNiveau(QWidget *fenetre, int niveau)
     QFont police = annonce->font();
     police.setPixelSize(qRound(pointsAnnonce * Zoom::facteurDe(fenetre)));
     annonce->setFont(police);
-    annonce->setText(tr("%1 %").arg(niveau));
+    annonce->setText(texte);
     annonce->adjustSize();
     annonce->resize(annonce->size() + QSize(police.pixelSize(), police.pixelSize() / 2));
     annonce->move(fenetre->rect().center() - annonce->rect().center());
@@ -187,13 +182,17 @@ CommandesZoom commandesZoom(QWidget *fenetre, Zoom &zoom)
 {
     QObject::connect(&zoom, &Zoom::niveauChange, fenetre, [fenetre](int niveau) {
         if (fenetre->isActiveWindow())
-            montreNiveau(fenetre, niveau);
+            annonceZoom(fenetre, Zoom::tr("%1 %").arg(niveau));
+    });
+    QObject::connect(&zoom, &Zoom::plafondAtteint, fenetre, [fenetre](int niveau) {
+        if (fenetre->isActiveWindow())
+            annonceZoom(fenetre, Zoom::tr("%1 % : la plus grande taille pour cet écran").arg(niveau));
     });
     return {
-        commande(
-            fenetre, tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) }, [&zoom] { zoom.agrandit(); }),
-        commande(fenetre, tr("Réduire"), { QKeySequence::ZoomOut }, [&zoom] { zoom.reduit(); }),
-        commande(fenetre, tr("Taille normale"), { QKeySequence(u"Ctrl+0"_s) }, [&zoom] { zoom.retablit(); }),
+        commande(fenetre, Zoom::tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) },
+            [&zoom] { zoom.agrandit(); }),
+        commande(fenetre, Zoom::tr("Réduire"), { QKeySequence::ZoomOut }, [&zoom] { zoom.reduit(); }),
+        commande(fenetre, Zoom::tr("Taille normale"), { QKeySequence(u"Ctrl+0"_s) }, [&zoom] { zoom.retablit(); }),
     };
 }
 

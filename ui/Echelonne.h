@@ -52,7 +52,8 @@ struct CommandesZoom {
 };
 
 // Ctrl++ (and Ctrl+=), Ctrl+- and Ctrl+0 change the zoom level from
-// `fenetre`, which shows the new level briefly when it is the active window.
+// `fenetre`, which shows the new level briefly when it is the active window,
+// or that the screen takes no larger one.
 CommandesZoom commandesZoom(QWidget *fenetre, Zoom &zoom);
 
 // Makes a window of client size `client` (at 100 %) follow the zoom: Ctrl++

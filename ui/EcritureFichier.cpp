@@ -1,5 +1,7 @@
 #include "EcritureFichier.h"
 
+#include "FichierOrdinaire.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -36,6 +38,8 @@ std::optional<QString> ecritFichier(const QString &chemin, const QByteArray &oct
 {
     // Qt keeps the system's error number only as an English sentence: it is
     // read here, right after the call that failed.
+    if (const std::optional<QString> refus = refusDuChemin(chemin))
+        return refus;
     QSaveFile fichier(chemin);
     errno = 0;
     if (!fichier.open(QIODevice::WriteOnly))

@@ -10,7 +10,8 @@
 namespace ui {
 
 // Writes `octets` into the file at `chemin`, beside it first and in its place
-// only once complete: a file already there stays as it was on failure.
+// only once complete: a file already there stays as it was on failure. Only
+// an ordinary file is written (FichierOrdinaire.h).
 // Returns why it failed, or nothing once it is written.
 std::optional<QString> ecritFichier(const QString &chemin, const QByteArray &octets);
 

@@ -16,6 +16,9 @@ struct OptionsZoom {
     QString texteAide;
     // Why the zoom asked was not taken, in French; empty when it was.
     QString erreur;
+    // The options the program does not know, named in French and followed by
+    // the usage; empty when there are none. They change nothing else.
+    QString inconnues;
 };
 
 inline constexpr int pourcentageMinimal = 50;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FichierReglages.h"
+
 #include <QObject>
-#include <QSettings>
 
 namespace ui {
 
@@ -9,8 +10,9 @@ class Zoom;
 
 // The pupil's zoom level and full-screen state, remembered between runs in
 // the settings file `fichier`. What cannot be read from it (no file, a
-// damaged one, a value out of range) is left as it is, at 100 %; each change
-// afterwards is written, replacing what was there.
+// damaged one, a value out of range, something else than a file at its
+// name) is left as it is, at 100 %; each change afterwards is written,
+// replacing what was there.
 class ReglagesZoom : public QObject
 {
     Q_OBJECT
@@ -22,9 +24,22 @@ public:
     // the command line) is not written.
     void retiens();
 
+Q_SIGNALS:
+    // A change could not be written, in French with the reason: said for the
+    // first failure of the run only, the next ones would say the same.
+    void nonEnregistres(const QString &message);
+
 private:
+    void enregistre(const QString &cle, const QString &valeur);
+
     Zoom &m_zoom;
-    QSettings m_reglages;
+    QString m_chemin;
+    FichierReglages m_reglages;
+    bool m_echecDit = false;
 };
+
+// Where the program keeps its settings: classification/classification.ini in
+// the user's configuration folder.
+QString fichierReglagesDuProgramme();
 
 } // namespace ui

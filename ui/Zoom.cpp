@@ -32,15 +32,19 @@ void Zoom::setNiveau(int pourcentage)
 void Zoom::agrandit()
 {
     const auto suivant = std::ranges::upper_bound(niveaux, m_niveau);
-    if (suivant != niveaux.end())
+    if (suivant == niveaux.end() || *suivant > m_plafond)
+        Q_EMIT plafondAtteint(std::min(m_niveau, m_plafond));
+    else
         setNiveau(*suivant);
 }
 
 void Zoom::reduit()
 {
-    const auto courant = std::ranges::lower_bound(niveaux, m_niveau);
-    if (courant != niveaux.begin())
-        setNiveau(*(courant - 1));
+    // From the level shown: a level asked above the ceiling (remembered from
+    // a projector) would take steps that change nothing on this screen.
+    const int montre = std::min(m_niveau, m_plafond);
+    const auto courant = std::ranges::lower_bound(niveaux, montre);
+    setNiveau(courant == niveaux.begin() ? montre : *(courant - 1));
 }
 
 void Zoom::retablit()

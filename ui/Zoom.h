@@ -29,9 +29,17 @@ public:
     int niveau() const { return m_niveau; }
     // Any percentage is taken to the nearest level.
     void setNiveau(int pourcentage);
+    // A step up, but never past the ceiling: there it says so instead
+    // (plafondAtteint). A step down goes below the level shown, which the
+    // ceiling may hold under the one asked.
     void agrandit();
     void reduit();
     void retablit();
+
+    // The largest level the main window's screen takes (niveauQuiTient),
+    // which the main window sets; the largest level until then.
+    int plafond() const { return m_plafond; }
+    void setPlafond(int niveau) { m_plafond = niveau; }
 
     bool pleinEcran() const { return m_pleinEcran; }
     void setPleinEcran(bool plein);
@@ -47,11 +55,14 @@ public:
 
 Q_SIGNALS:
     void niveauChange(int pourcentage);
+    // Ctrl++ at the ceiling: nothing grows.
+    void plafondAtteint(int pourcentage);
     void pleinEcranChange(bool plein);
     void facteurChange(qreal facteur);
 
 private:
     int m_niveau = niveauNormal;
+    int m_plafond = niveaux.back();
     bool m_pleinEcran = false;
     qreal m_facteur = 1.0;
 };

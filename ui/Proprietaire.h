@@ -2,8 +2,9 @@
 
 class QString;
 
-// What the single-copy check asks of the file system about ownership, where
-// the system has owners: everything else in the check is Qt's and portable.
+// What the program asks of the file system about ownership, where the system
+// has owners (the single-copy check, the links it follows): everything else is
+// Qt's and portable.
 
 // Whether something is at `chemin` and belongs to another user. A link is
 // judged by its own owner, never by what it points to. Where files have no

@@ -7,7 +7,7 @@
 #include <QSizeF>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace exercices {
 
@@ -26,7 +26,12 @@ struct FicheExercices {
 void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &fiche);
 void dessinePageCorrige(QPainter &peintre, QSizeF zone, const FicheExercices &fiche);
 
-// Prints both pages. False when the printer cannot start or fails part-way.
-bool imprimeFiche(QPrinter &imprimante, const FicheExercices &fiche);
+// "Fiche n° 4271": the sheet's name in its top right corner, in the print
+// queue and as the title of a PDF.
+QString numeroEcrit(const FicheExercices &fiche);
+
+// Prints both pages on portrait paper. False when the painter cannot start or
+// fails part-way.
+bool imprimeFiche(QPagedPaintDevice &appareil, const FicheExercices &fiche);
 
 } // namespace exercices

@@ -1,4 +1,4 @@
-#include "Fiche.h"
+#include "FicheExercices.h"
 
 #include "CaseVierge.h"
 #include "Couleurs.h"
@@ -10,8 +10,8 @@
 #include "Textes.h"
 
 #include <QHash>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -31,11 +31,6 @@ constexpr qreal largeurOuiNon = 90;
 constexpr qreal yEleve = marge + 30; // the pupil's name line, under the title
 constexpr qreal ecartReponse = 8; // between a question and its answer line
 constexpr qreal yMarque = 20; // in a box of the key, where its symbol would stand
-
-QString numeroEcrit(const FicheExercices &fiche)
-{
-    return Textes::tr("Fiche n° %1").arg(numeroFiche(fiche.reglage).value_or(0));
-}
 
 void ecritA(ui::Surface &page, QPointF position, const QString &texte)
 {
@@ -100,6 +95,11 @@ qreal pas(QSizeF zone, qreal haut, int lignes)
 
 } // namespace
 
+QString numeroEcrit(const FicheExercices &fiche)
+{
+    return Textes::tr("Fiche n° %1").arg(numeroFiche(fiche.reglage).value_or(0));
+}
+
 void dessinePageQuestions(QPainter &peintre, QSizeF zone, const FicheExercices &fiche)
 {
     const QList<Question> questions = genere(fiche.reglage);
@@ -153,20 +153,19 @@ void dessinePageCorrige(QPainter &peintre, QSizeF zone, const FicheExercices &fi
     }
 }
 
-bool imprimeFiche(QPrinter &imprimante, const FicheExercices &fiche)
+bool imprimeFiche(QPagedPaintDevice &appareil, const FicheExercices &fiche)
 {
-    imprimante.setPageOrientation(QPageLayout::Portrait);
-    imprimante.setDocName(numeroEcrit(fiche));
+    appareil.setPageOrientation(QPageLayout::Portrait);
     QPainter peintre;
-    if (!peintre.begin(&imprimante))
+    if (!peintre.begin(&appareil))
         return false;
     peintre.setRenderHint(QPainter::Antialiasing);
-    const qreal kx = qreal(imprimante.logicalDpiX()) / ui::pixelsParPouce;
-    const qreal ky = qreal(imprimante.logicalDpiY()) / ui::pixelsParPouce;
+    const qreal kx = qreal(appareil.logicalDpiX()) / ui::pixelsParPouce;
+    const qreal ky = qreal(appareil.logicalDpiY()) / ui::pixelsParPouce;
     peintre.scale(kx, ky);
-    const QSizeF zone(imprimante.width() / kx, imprimante.height() / ky);
+    const QSizeF zone(appareil.width() / kx, appareil.height() / ky);
     dessinePageQuestions(peintre, zone, fiche);
-    const bool suite = imprimante.newPage();
+    const bool suite = appareil.newPage();
     if (suite)
         dessinePageCorrige(peintre, zone, fiche);
     return peintre.end() && suite;
