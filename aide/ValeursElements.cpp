@@ -27,7 +27,8 @@ std::optional<QString> temperature(std::optional<float> valeur)
 {
     if (!valeur)
         return std::nullopt;
-    return ui::nombreGroupe(*valeur);
+    // Pages follow French typography: a negative value takes the minus sign.
+    return ui::nombreGroupe(*valeur).replace(u'-', u'−');
 }
 
 std::optional<QString> rayon(int z)

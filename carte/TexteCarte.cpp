@@ -64,15 +64,19 @@ QString fiche(int z)
         TexteCarte::tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::nombreGeneral(element.masse, locale)),
         isotopes(element),
         structure(element),
-        TexteCarte::tr("Température d'ébullition : %1").arg(temperature(element.ebullition)),
-        (element.sublime ? TexteCarte::tr("Température de sublimation : %1") : TexteCarte::tr("Température de fusion : %1"))
+        TexteCarte::tr("Température d'ébullition : %1")
+            .arg(element.sublime ? TexteCarte::tr("aucune, le corps simple se sublime")
+                                 : temperature(element.ebullition)),
+        (element.sublime ? TexteCarte::tr("Température de sublimation : %1")
+                         : TexteCarte::tr("Température de fusion : %1"))
             .arg(temperature(element.fusion)),
         TexteCarte::tr("État physique dans les CNTP : %1").arg(enMot(element.etat)),
         TexteCarte::tr("Découverte : %1")
-            .arg(element.decouverte ? ui::nombreGeneral(float(*element.decouverte), locale) : TexteCarte::tr("avant J.-C.")),
+            .arg(element.decouverte ? ui::nombreGeneral(float(*element.decouverte), locale)
+                                    : TexteCarte::tr("avant J.-C.")),
         TexteCarte::tr("Rayon atomique : %1")
-            .arg(
-                element.rayon ? TexteCarte::tr("r = %1 nm").arg(ui::nombreDecimales(*element.rayon, 3, 6, locale)) : TexteCarte::tr("inconnu")),
+            .arg(element.rayon ? TexteCarte::tr("r = %1 nm").arg(ui::nombreDecimales(*element.rayon, 3, 6, locale))
+                               : TexteCarte::tr("inconnu")),
         TexteCarte::tr("Pour en savoir plus : %1").arg(element.description.trimmed()),
     };
     return lignes.join(u'\n');

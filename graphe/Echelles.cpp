@@ -72,9 +72,12 @@ QList<double> rayon(int z)
     return r ? QList<double> { double(ui::arrondi(*r * milliemesParNanometre)) } : QList<double>();
 }
 
+// The one point of a body that sublimes (C, As) is not a melting point: drawn
+// among the melting points, it would teach that carbon melts at that heat.
 QList<double> tfus(int z)
 {
-    return valeurSiConnue(Elements::table()[z].fusion);
+    const Element &e = Elements::table()[z];
+    return e.sublime ? QList<double>() : valeurSiConnue(e.fusion);
 }
 
 QList<double> tebul(int z)

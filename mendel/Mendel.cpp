@@ -78,8 +78,8 @@ void Mendel::suitZoom(ui::Zoom &zoom)
 void Mendel::Form_Load()
 {
     const QChar finParagraphe = u'\n';
-    QString texte = tr("Chimiste russe (1834 - 1907). Il est l'auteur de la classification périodique "
-                       "des éléments chimiques en 1869.")
+    QString texte = tr("Chimiste russe (1834 - 1907). En 1869, il publie sa classification périodique des "
+                       "éléments chimiques.")
         + finParagraphe;
     texte += tr("Il ordonne les éléments en fonction de leur masse et construit un tableau dont les colonnes "
                 "regroupent des éléments possédant des propriétés chimiques voisines, et dont les lignes "

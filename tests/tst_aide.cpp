@@ -230,7 +230,7 @@ private Q_SLOTS:
         QTest::newRow("whole mass") << u"{{masse:Na}} g/mol"_s << u"23 g/mol"_s << 0;
         QTest::newRow("decimal comma") << u"{{masse:Fe}}"_s << u"55,8"_s << 0;
         QTest::newRow("temperature grouped") << u"{{tfus:Fe}} °C"_s << u"1\u00a0535 °C"_s << 0;
-        QTest::newRow("negative temperature") << u"{{tfus:Hg}}"_s << u"-39"_s << 0;
+        QTest::newRow("negative temperature") << u"{{tfus:Hg}}"_s << u"−39"_s << 0;
         QTest::newRow("radius") << u"{{rayon:Na}}"_s << u"0,154"_s << 0;
         QTest::newRow("known of old") << u"{{decouverte:Fe}}"_s << u"avant J.-C."_s << 0;
         QTest::newRow("isotopes") << u"{{isotopes:Cl}}"_s
@@ -296,7 +296,7 @@ private Q_SLOTS:
     {
         aide::FenetreAide fenetre;
         fenetre.montre(aide::pages::principale);
-        QVERIFY(texteAffiche(fenetre).contains(u"55,8 g/mol"_s));
+        QVERIFY(texteAffiche(fenetre).contains(u"55,8 g·mol⁻¹"_s));
         QVERIFY(!texteAffiche(fenetre).contains(u"{{"_s));
         QCOMPARE(fenetre.windowTitle(), u"La fenêtre principale — Aide de la classification"_s);
     }

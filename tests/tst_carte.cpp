@@ -855,6 +855,7 @@ private Q_SLOTS:
         const QString carbone = feuille->text(0, feuille->characterCount());
         QVERIFY(carbone.contains(u"\nTempérature de sublimation : "_s));
         QVERIFY(!carbone.contains(u"Température de fusion"_s));
+        QVERIFY(carbone.contains(u"\nTempérature d'ébullition : aucune, le corps simple se sublime\n"_s));
         principale.session.setNumero(103);
         const QString lawrencium = feuille->text(0, feuille->characterCount());
         QVERIFY(lawrencium.contains(u"\nPas d'isotope stable\n"_s));

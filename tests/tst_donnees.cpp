@@ -216,7 +216,8 @@ private Q_SLOTS:
             QCOMPARE(element(z).rayon, std::nullopt);
         for (int z = 97; z <= 103; ++z)
             QCOMPARE(element(z).fusion, std::nullopt);
-        for (int z : { 33, 84, 91, 96, 97, 103 })
+        // Carbon and arsenic sublime at normal pressure: they have no boiling point.
+        for (int z : { 6, 33, 84, 91, 96, 97, 103 })
             QCOMPARE(element(z).ebullition, std::nullopt);
         // Known before the Christian era.
         for (int z : { 6, 16, 26, 29, 30, 47, 50, 51, 79, 80, 82 })
@@ -291,24 +292,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("longueur");
         QTest::newRow("hydrogen")
             << 1
-            << u"L'élément hydrogène, bien que placé dans la première colonne de la classification périodique, n'est pas un alcalin. Il a été découvert par Cavendish. Inflammable, il réagit avec l'oxygène pour former de l'eau. Il est 14 fois moins dense que l'air. "_s
-            << 248;
+            << u"L'élément hydrogène, bien que placé dans la première colonne de la classification périodique, n'est pas un alcalin. Il a été découvert par Cavendish. Le dihydrogène, gaz inflammable, réagit avec le dioxygène pour former de l'eau\u00a0; il est 14 fois moins dense que l'air. "_s
+            << 269;
         QTest::newRow("lithium")
             << 3
             << u"Métal alcalin blanc de densité 0,53. C'est le moins dense de tous les métaux. On l'emploie dans les piles et les accumulateurs des véhicules électriques.  Avec l'aluminium et le magnésium, on obtient des alliages légers. Les sels sont utilisés en psychiatrie comme régulateurs de l'humeur. "_s
             << 290;
         QTest::newRow("chlorine")
             << 17
-            << u"Halogène. Non métallique. Gaz toxique de couleur jaune-vert et d'odeur suffocante. Il est préparé par électrolyse du chlorure de sodium et présente une grande réactivité chimique. "_s
-            << 180;
+            << u"Halogène. Non métallique. Le dichlore est un gaz toxique de couleur jaune-vert et d'odeur suffocante. Il est préparé par électrolyse du chlorure de sodium et présente une grande réactivité chimique. "_s
+            << 199;
         QTest::newRow("uranium")
             << 92
             << u"Métal. C'est l'élément chimique de plus grand numéro atomique existant naturellement sur Terre. L'uranium est utilisé dans les centrales nucléaires pour produire de la chaleur, destinée à la production d'électricité. Les sels d'uranyle sont connus depuis longtemps. Les verriers les utilisaient pour la fabrication de verres fluorescents. "_s
             << 339;
-        QTest::newRow("helium") << 2 << u"Non métallique. "_s << 251;
+        QTest::newRow("helium") << 2 << u"Non métallique. "_s << 285;
         QTest::newRow("carbon") << 6 << u"L'élément chimique carbone est central en chimie organique. "_s << 245;
-        QTest::newRow("nitrogen") << 7 << u"Principal constituant de l'atmosphère (environ 80 %). "_s << 174;
-        QTest::newRow("fluorine") << 9 << u"C'est un halogène. "_s << 192;
+        QTest::newRow("nitrogen") << 7 << u"Le diazote, gaz incolore et sans odeur, "_s << 181;
+        QTest::newRow("fluorine") << 9 << u"C'est un halogène. "_s << 208;
         QTest::newRow("phosphorus")
             << 15
             << u"L'élément chimique phosphore possède de nombreux points communs avec l'élément chimique azote. "_s
@@ -318,7 +319,7 @@ private Q_SLOTS:
             << 74 << u"Métal gris noir utilisé pour fabriquer des filaments pour lampes à incandescence. "_s << 82;
         QTest::newRow("mercury") << 80 << u"Métal blanc, très brillant et liquide dans les CNTP. "_s << 146;
         QTest::newRow("lead") << 82 << u"Métal dense (11,3) d'un gris bleuâtre. "_s << 274;
-        QTest::newRow("lawrencium") << 103 << u"Métal. "_s << 61;
+        QTest::newRow("lawrencium") << 103 << u"Métal. "_s << 50;
     }
     void descriptionsOpenAndMeasureAsListed()
     {
@@ -331,9 +332,8 @@ private Q_SLOTS:
 
     void radioactiveElementsTellTheirHalfLife()
     {
-        // Technetium's short text tells its half-life in a shorter sentence.
-        for (int z : { 61, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103 })
-            QVERIFY2(element(z).description.contains(u"Radioactif, sa période de demi-vie est de "),
+        for (int z : { 43, 61, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103 })
+            QVERIFY2(element(z).description.contains(u"Radioactif, sa demi-vie est de "),
                 qPrintable(element(z).description));
     }
 

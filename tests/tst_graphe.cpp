@@ -305,9 +305,21 @@ private Q_SLOTS:
         const double degresParPixel = choix == 3 ? 10 : 15;
         for (int z = 1; z <= 103; ++z) {
             const Element &e = Elements::table()[z];
-            if (const std::optional<float> t = choix == 3 ? e.fusion : e.ebullition)
+            if (const std::optional<float> t = choix == 3 ? (e.sublime ? std::nullopt : e.fusion) : e.ebullition)
                 QVERIFY2(image.pixelColor(xDeZ(z), 460 - ui::arrondi(*t / degresParPixel)) == ui::bleu,
                     qPrintable(QString::number(z)));
+        }
+    }
+
+    // Carbon and arsenic sublime: their one point is no melting point, and the
+    // melting line passes them by instead of rising to it.
+    void bodiesThatSublimeAreLeftOutOfTheMeltingGraph()
+    {
+        const QImage image = rendu(3).image;
+        for (int z : { 6, 33 }) {
+            const float sublimation = *Elements::table()[z].fusion;
+            QVERIFY2(image.pixelColor(xDeZ(z), 460 - ui::arrondi(sublimation / 10)) != ui::bleu,
+                qPrintable(QString::number(z)));
         }
     }
 

@@ -11,8 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString texteAttendu = u"Chimiste russe (1834 - 1907). Il est l'auteur de la classification périodique des "
-                             u"éléments chimiques en 1869.\n"
+const QString texteAttendu = u"Chimiste russe (1834 - 1907). En 1869, il publie sa classification périodique des "
+                             u"éléments chimiques.\n"
                              u"Il ordonne les éléments en fonction de leur masse et construit un tableau dont les "
                              u"colonnes regroupent des éléments possédant des propriétés chimiques voisines, et dont "
                              u"les lignes rassemblent au contraire des éléments dont les propriétés évoluent "

@@ -377,7 +377,7 @@ const QStringList nomsFrancais = {
     u"erbium"_s,
     u"thulium"_s,
     u"ytterbium"_s,
-    u"lutétium"_s,
+    u"lutécium"_s,
     u"hafnium"_s,
     u"tantale"_s,
     u"tungstène"_s,
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QTest::newRow("cobalt's colour and density")
             << 27 << u"Métal blanc bleuâtre, dur et cassant, de densité 8,9. "_s;
         QTest::newRow("strontium's colour") << 38 << u"Métal alcalino-terreux blanc. "_s;
-        QTest::newRow("technetium's half-life") << 43 << u"Métal. Radioactif, période 211 000 ans. "_s;
+        QTest::newRow("technetium's half-life") << 43 << u"Métal. Radioactif, sa demi-vie est de 211\u00a0000 ans. "_s;
         QTest::newRow("tungsten's spelling") << 74 << u"filaments pour lampes à incandescence. "_s;
         QTest::newRow("iridium's spelling") << 77 << u"Métal blanc extrêmement dur, "_s;
         QTest::newRow("gold's density") << 79 << u"jaune brillant de densité 19,3. "_s;

@@ -278,16 +278,17 @@ private Q_SLOTS:
 
     void everyNameFitsInsideTheFrame()
     {
-        // The name's rows; columns 0 and 40 are under the box's frame.
+        // The name's rows; columns 0 and 40 are under the box's frame, and a
+        // name keeps the column next to each clear (praséodyme touched them).
         const QRect nom(0, 37, 41, 11);
         for (int z = 1; z <= 103; ++z) {
             const QImage image = imageCase(z, ui::Mode::aucun);
-            QVERIFY2(premiereEncre(image, nom.adjusted(0, 0, -40, 0)) < 0, qPrintable(QString::number(z)));
-            QVERIFY2(premiereEncre(image, nom.adjusted(40, 0, 0, 0)) < 0, qPrintable(QString::number(z)));
+            QVERIFY2(premiereEncre(image, nom.adjusted(0, 0, -39, 0)) < 0, qPrintable(QString::number(z)));
+            QVERIFY2(premiereEncre(image, nom.adjusted(39, 0, 0, 0)) < 0, qPrintable(QString::number(z)));
         }
         // Shrunk no further than needed: the longest names still span the box.
-        for (int z : { 91, 101, 103 })
-            QVERIFY(premiereEncre(imageCase(z, ui::Mode::aucun), nom) <= 3);
+        for (int z : { 59, 91, 101, 103 })
+            QVERIFY2(premiereEncre(imageCase(z, ui::Mode::aucun), nom) <= 4, qPrintable(QString::number(z)));
         const QImage court = imageCase(79, ui::Mode::aucun); // or
         QVERIFY(premiereEncre(court, nom) > 12);
     }

@@ -11,8 +11,11 @@ namespace ui {
 namespace {
 
 constexpr qreal largeurCanevas = 41;
-// Inside the one-pixel frame that the table draws around each box.
-constexpr qreal largeurInterieure = largeurCanevas - 2;
+// Inside the one-pixel frame that the table draws around each box, with a
+// pixel of white on each side so that a long name never touches the frame.
+constexpr qreal epaisseurCadre = 1;
+constexpr qreal margeNom = 1;
+constexpr qreal largeurPourNom = largeurCanevas - 2 * (epaisseurCadre + margeNom);
 constexpr qreal taillePleineNom = 6;
 constexpr qreal pasTailleNom = 0.25;
 
@@ -22,7 +25,7 @@ void ajusteTailleNom(Surface &dessine, const QString &nom)
 {
     qreal taille = taillePleineNom;
     dessine.setTaille(taille);
-    while (dessine.largeurTexte(nom) > largeurInterieure && taille > pasTailleNom) {
+    while (dessine.largeurTexte(nom) > largeurPourNom && taille > pasTailleNom) {
         taille -= pasTailleNom;
         dessine.setTaille(taille);
     }
