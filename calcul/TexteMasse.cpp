@@ -5,6 +5,8 @@
 #include "Formule.h"
 #include "Indices.h"
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -31,6 +33,13 @@ QString enLigne(const QString &ecrite)
     return ligne;
 }
 
+// A count of atoms: whole as a rule, with its decimals for a fractional hydrate (CaSO₄·½H₂O: 4,5 O).
+QString nombreAtomes(double atomes)
+{
+    return atomes == std::floor(atomes) ? ui::nombreGroupe(atomes)
+                                        : ui::nombreDecimales(atomes, 1, 2, ui::localeNombres());
+}
+
 } // namespace
 
 QString TexteMasse::resultat(const Formule &formule)
@@ -53,7 +62,7 @@ QStringList TexteMasse::entetes()
 QStringList TexteMasse::cellules(
     const Formule &formule, const Constituant &constituant, const ElementsFormule &elements)
 {
-    return { elements.symbole(constituant.z), elements.nom(constituant.z), ui::nombreGroupe(double(constituant.atomes)),
+    return { elements.symbole(constituant.z), elements.nom(constituant.z), nombreAtomes(constituant.atomes),
         uneDecimale(constituant.masseElement), uneDecimale(constituant.contribution),
         tr("%1\u00a0%").arg(uneDecimale(formule.pourcentage(constituant))) };
 }

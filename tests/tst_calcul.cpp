@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(erreur->text(), u"La formule est vide"_s);
 
         tape(fenetre, u"H2SO4Xy"_s);
-        QCOMPARE(erreur->text(), u"\"Xy\" n'est pas un symbole d'élément"_s);
+        QCOMPARE(erreur->text(), u"«\u00a0Xy\u00a0» n'est pas un symbole d'élément"_s);
         QVERIFY(controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte().isEmpty());
         QCOMPARE(controle<QTableWidget>(fenetre, u"tableConstituants"_s)->rowCount(), 0);
         QVERIFY(!controle<QPushButton>(fenetre, u"boutonCopier"_s)->isEnabled());
@@ -140,7 +140,7 @@ private Q_SLOTS:
                 + 2 * champ->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
 
         QTest::keyClick(champ, Qt::Key_Backspace);
-        QCOMPARE(erreur->text(), u"\"X\" n'est pas un symbole d'élément"_s);
+        QCOMPARE(erreur->text(), u"«\u00a0X\u00a0» n'est pas un symbole d'élément"_s);
         QTest::keyClick(champ, Qt::Key_Backspace);
         QVERIFY(erreur->text().isEmpty());
         QVERIFY(colonnesRouges(champ).isEmpty());
@@ -191,6 +191,20 @@ private Q_SLOTS:
             "S\tsoufre\t1\t32,1\t32,1\t12,9\u00a0%\n"
             "O\toxygène\t9\t16,0\t144,0\t57,7\u00a0%\n"
             "H\thydrogène\t10\t1,0\t10,0\t4,0\u00a0%\n"_s);
+    }
+
+    // A fractional hydrate's counts keep their decimals; whole counts stay whole.
+    void fractionalCountsAreShownWithTheirDecimals()
+    {
+        CalculMasse fenetre;
+        fenetre.show();
+        tape(fenetre, u"CaSO4·½H2O"_s);
+        auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
+        QCOMPARE(tableau->rowCount(), 4);
+        QCOMPARE(tableau->item(0, 2)->text(), u"1"_s);
+        QCOMPARE(tableau->item(2, 2)->text(), u"4,5"_s);
+        QCOMPARE(tableau->item(3, 2)->text(), u"1"_s);
+        QCOMPARE(controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte(), u"M(CaSO₄·½H₂O) = 145,2 g·mol⁻¹"_s);
     }
 
     void aClickedRowAsksForItsCard()
@@ -251,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(lu(champ, QAccessible::Name), u"Formule :"_s);
 
         tape(fenetre, u"Ca(OH2"_s);
-        QCOMPARE(lu(erreur, QAccessible::Name), u"\"(\" n'est pas refermée : \")\" attendue"_s);
+        QCOMPARE(
+            lu(erreur, QAccessible::Name), u"«\u00a0(\u00a0» n'est pas refermée\u00a0: «\u00a0)\u00a0» attendue"_s);
         QCOMPARE(lu(champ, QAccessible::Description), lu(erreur, QAccessible::Name));
     }
 };
