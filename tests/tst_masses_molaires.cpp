@@ -1,9 +1,9 @@
 #include "ElementsFormule.h"
 #include "Formule.h"
+#include "Periodictable.h"
 
 #include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QTest>
 
 #include <cmath>
@@ -38,14 +38,6 @@ struct Ligne {
     QString pourReference;
 };
 
-// periodictable reads one formula a line and prints its mass.
-constexpr auto scriptReference = R"(
-import sys
-import periodictable
-for ligne in sys.stdin:
-    print(repr(periodictable.formula(ligne.strip()).mass))
-)";
-
 QList<Ligne> litTable(QString &erreur)
 {
     QFile fichier(QStringLiteral(TABLE_FORMULES));
@@ -63,29 +55,6 @@ QList<Ligne> litTable(QString &erreur)
     return lignes;
 }
 
-// periodictable's masses of these formulas, in one run of python3.
-QList<double> massesDeReference(const QList<Ligne> &lignes, QString &erreur)
-{
-    QStringList formules;
-    for (const Ligne &ligne : lignes)
-        formules.append(ligne.pourReference);
-    QProcess python;
-    python.start(QStringLiteral(PYTHON_PERIODICTABLE), { u"-c"_s, QString::fromUtf8(scriptReference) });
-    python.write((formules.join(u'\n') + u'\n').toUtf8());
-    python.closeWriteChannel();
-    if (!python.waitForFinished(60'000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        erreur = QString::fromUtf8(python.readAllStandardError()) + python.errorString()
-            + u" (install python3-periodictable: tools/dependances)"_s;
-        return {};
-    }
-    QList<double> masses;
-    for (const QByteArray &sortie : python.readAllStandardOutput().trimmed().split('\n'))
-        masses.append(sortie.toDouble());
-    if (masses.size() != lignes.size())
-        erreur = u"periodictable gave %1 masses for %2 formulas"_s.arg(masses.size()).arg(lignes.size());
-    return masses;
-}
-
 } // namespace
 
 class TestMassesMolaires : public QObject
@@ -98,7 +67,10 @@ private Q_SLOTS:
         QString erreur;
         m_lignes = litTable(erreur);
         QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-        m_masses = massesDeReference(m_lignes, erreur);
+        QStringList formules;
+        for (const Ligne &ligne : m_lignes)
+            formules.append(ligne.pourReference);
+        m_masses = periodictable::masses(formules, erreur);
         QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     }
 
