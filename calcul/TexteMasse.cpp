@@ -44,18 +44,18 @@ QString nombreAtomes(double atomes)
 
 QString TexteMasse::resultat(const Formule &formule)
 {
-    return tr("M(%1) = %2 g·mol⁻¹").arg(formule.ecrite, uneDecimale(formule.masseMolaire));
+    return tr("M(%1) = %2\u00a0g·mol⁻¹").arg(formule.ecrite, uneDecimale(formule.masseMolaire));
 }
 
 QString TexteMasse::resultatParle(const Formule &formule)
 {
-    return tr("Masse molaire de %1 : %2 grammes par mole")
+    return tr("Masse molaire de %1\u00a0: %2 grammes par mole")
         .arg(enLigne(formule.ecrite), uneDecimale(formule.masseMolaire));
 }
 
 QStringList TexteMasse::entetes()
 {
-    return { tr("Symbole"), tr("Nom"), tr("Nombre d'atomes"), tr("M (g/mol)"), tr("Contribution (g/mol)"),
+    return { tr("Symbole"), tr("Nom"), tr("Nombre d'atomes"), tr("M (g·mol⁻¹)"), tr("Contribution (g·mol⁻¹)"),
         tr("% en masse") };
 }
 

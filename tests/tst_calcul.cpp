@@ -98,7 +98,7 @@ private Q_SLOTS:
         fenetre.show();
         tape(fenetre, u"H2SO4"_s);
         auto *resultat = controle<LigneResultat>(fenetre, u"ligneResultat"_s);
-        QCOMPARE(resultat->texte(), u"M(H₂SO₄) = 98,1 g·mol⁻¹"_s);
+        QCOMPARE(resultat->texte(), u"M(H₂SO₄) = 98,1\u00a0g·mol⁻¹"_s);
         auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
         QCOMPARE(tableau->rowCount(), 3);
         QCOMPARE(
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
         // Each keystroke recomputes: one more character, another substance.
         QTest::keyClick(controle<QLineEdit>(fenetre, u"champFormule"_s), Qt::Key_Backspace);
-        QCOMPARE(resultat->texte(), u"M(H₂SO) = 50,1 g·mol⁻¹"_s);
+        QCOMPARE(resultat->texte(), u"M(H₂SO) = 50,1\u00a0g·mol⁻¹"_s);
         QCOMPARE(tableau->rowCount(), 3);
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY2(
             exposant.second < lettre2.first + (lettre2.second - lettre2.first) / 2, "the charge goes above the line");
 
-        ligne.setTexte(u"M("_s + u"CH₂"_s.repeated(40) + u") = 562,0 g·mol⁻¹"_s);
+        ligne.setTexte(u"M("_s + u"CH₂"_s.repeated(40) + u") = 562,0\u00a0g·mol⁻¹"_s);
         const int largeur = ligne.sizeHint().width() / 3;
         const int hauteur = ligne.heightForWidth(largeur);
         QVERIFY(hauteur >= 3 * ligne.heightForWidth(ligne.sizeHint().width()));
@@ -185,8 +185,8 @@ private Q_SLOTS:
         QApplication::clipboard()->clear();
         QTest::mouseClick(controle<QPushButton>(fenetre, u"boutonCopier"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
-            u"M(CuSO₄·5H₂O) = 249,6 g·mol⁻¹\n"
-            "Symbole\tNom\tNombre d'atomes\tM (g/mol)\tContribution (g/mol)\t% en masse\n"
+            u"M(CuSO₄·5H₂O) = 249,6\u00a0g·mol⁻¹\n"
+            "Symbole\tNom\tNombre d'atomes\tM (g·mol⁻¹)\tContribution (g·mol⁻¹)\t% en masse\n"
             "Cu\tcuivre\t1\t63,5\t63,5\t25,4\u00a0%\n"
             "S\tsoufre\t1\t32,1\t32,1\t12,9\u00a0%\n"
             "O\toxygène\t9\t16,0\t144,0\t57,7\u00a0%\n"
@@ -204,7 +204,8 @@ private Q_SLOTS:
         QCOMPARE(tableau->item(0, 2)->text(), u"1"_s);
         QCOMPARE(tableau->item(2, 2)->text(), u"4,5"_s);
         QCOMPARE(tableau->item(3, 2)->text(), u"1"_s);
-        QCOMPARE(controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte(), u"M(CaSO₄·½H₂O) = 145,2 g·mol⁻¹"_s);
+        QCOMPARE(
+            controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte(), u"M(CaSO₄·½H₂O) = 145,2\u00a0g·mol⁻¹"_s);
     }
 
     void aClickedRowAsksForItsCard()
@@ -260,9 +261,9 @@ private Q_SLOTS:
         auto *champ = controle<QLineEdit>(fenetre, u"champFormule"_s);
 
         tape(fenetre, u"SO4 2-"_s);
-        QCOMPARE(lu(resultat, QAccessible::Name), u"Masse molaire de SO4 2− : 96,1 grammes par mole"_s);
+        QCOMPARE(lu(resultat, QAccessible::Name), u"Masse molaire de SO4 2−\u00a0: 96,1 grammes par mole"_s);
         QCOMPARE(lu(champ, QAccessible::Description), lu(resultat, QAccessible::Name));
-        QCOMPARE(lu(champ, QAccessible::Name), u"Formule :"_s);
+        QCOMPARE(lu(champ, QAccessible::Name), u"Formule\u00a0:"_s);
 
         tape(fenetre, u"Ca(OH2"_s);
         QCOMPARE(
