@@ -228,16 +228,6 @@ private:
         return nombre;
     }
 
-    // The same, refused when zero too (`siNul` says why).
-    template<typename Valeur>
-    qint64 lisNombre(qsizetype debut, qsizetype limite, qsizetype &fin, Valeur valeurDe, const QString &siNul) const
-    {
-        const qint64 nombre = lisChiffres(debut, limite, fin, valeurDe);
-        if (nombre == 0)
-            echoue(debut, fin - debut, siNul);
-        return nombre;
-    }
-
     // Where the formula ends, before the blanks and the state symbol after it.
     qsizetype finAvantEtat() const
     {
@@ -324,7 +314,9 @@ private:
     template<typename Valeur> qint64 chiffresCharge(qsizetype debut, qsizetype fin, Valeur valeurDe) const
     {
         qsizetype finLue = debut;
-        const qint64 charge = lisNombre(debut, fin, finLue, valeurDe, tr("Une charge ne peut pas être nulle"));
+        const qint64 charge = lisChiffres(debut, fin, finLue, valeurDe);
+        if (charge == 0)
+            echoue(debut, fin - debut, tr("Une charge ne peut pas être nulle"));
         if (charge > chargeMax) {
             echoue(debut, fin - debut,
                 tr("Une charge de %1 est trop grande\u00a0: un ion en porte %2 au plus").arg(charge).arg(chargeMax));
@@ -460,11 +452,13 @@ private:
         }
         qsizetype fin = debut;
         // The count stops where the charge begins: "SO42-" is O₄ and 2−.
-        const qint64 nombre = lisNombre(debut, m_finCorps, fin, chiffre, tr("Un nombre d'atomes ne peut pas être nul"));
+        const qint64 nombre = lisChiffres(debut, m_finCorps, fin, chiffre);
         if (m_enAttente.empty()) {
             echoue(debut, fin - debut,
                 tr("Un symbole d'élément est attendu ici, pas le nombre «\u00a0%1\u00a0»").arg(extrait(debut, fin)));
         }
+        if (nombre == 0)
+            echoue(debut, fin - debut, tr("Un nombre d'atomes ne peut pas être nul"));
         for (auto &[z, atomes] : m_enAttente)
             atomes = multiplie(atomes, nombre, debut, fin);
         m_ecrite += indices::enIndices(nombre);
@@ -476,7 +470,6 @@ private:
     // or a fraction ("½H2O"); written back as French writes it.
     qsizetype lisCoefficient(qsizetype debut)
     {
-        const QString siNul = tr("Un nombre d'atomes ne peut pas être nul");
         qsizetype fin = debut + 1;
         if (const double f = fraction(m_texte[debut])) {
             m_coefficient = f;
@@ -494,7 +487,7 @@ private:
             }
         }
         if (m_coefficient == 0)
-            echoue(debut, fin - debut, siNul);
+            echoue(debut, fin - debut, tr("Un nombre d'atomes ne peut pas être nul"));
         m_coefficientLu = true;
         return fin;
     }

@@ -246,6 +246,8 @@ private Q_SLOTS:
         ligne("count of zero", u"H0"_s, 1, 1, u"Un nombre d'atomes ne peut pas être nul"_s);
         ligne("coefficient of zero", u"CuSO4·0H2O"_s, 6, 1, u"Un nombre d'atomes ne peut pas être nul"_s);
         ligne(
+            "zero first", u"0.5H2O"_s, 0, 1, u"Un symbole d'élément est attendu ici, pas le nombre «\u00a00\u00a0»"_s);
+        ligne(
             "number first", u"2H2O"_s, 0, 1, u"Un symbole d'élément est attendu ici, pas le nombre «\u00a02\u00a0»"_s);
         ligne("number after a parenthesis", u"(3H)"_s, 1, 1,
             u"Un symbole d'élément est attendu ici, pas le nombre «\u00a03\u00a0»"_s);
