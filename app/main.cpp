@@ -3,9 +3,7 @@
 #include "InstanceUnique.h"
 #include "OptionsZoom.h"
 #include "PremiereImage.h"
-#include "PreparationDemarrage.h"
 #include "ReglagesZoom.h"
-#include "ReserveCases.h"
 #include "Session.h"
 #include "Tableau.h"
 #include "Zoom.h"
@@ -13,20 +11,15 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstdio>
 
-Q_LOGGING_CATEGORY(lcInstance, "classification.instance")
-
 int main(int argc, char *argv[])
 {
-    PreparationDemarrage preparation;
     QApplication application(argc, argv);
-    preparation.attends();
     QApplication::setApplicationName(QStringLiteral("classification"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("io.github.classification_periodique.Classification"));
@@ -51,8 +44,8 @@ int main(int argc, char *argv[])
     if (!options.erreur.isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(options.erreur));
 
-    InstanceUnique instance(InstanceUnique::nomDeLaSession());
-    if (instance.appelleLaCopieOuverte())
+    InstanceUnique instance(InstanceUnique::dossierDeLUtilisateur(), InstanceUnique::nomDeLaSession());
+    if (!instance.prendLaPlace())
         return 0;
 
     ui::limiteCacheImages();
@@ -64,12 +57,10 @@ int main(int argc, char *argv[])
     ui::appliqueOptions(options, session.zoom());
     ui::echelonneBulles(session.zoom());
     reglages.retiens();
-    const ReserveCases reserve = ReserveCases::duProgramme();
-    Tableau tableau(session, &reserve);
+    Tableau tableau(session);
     signalePremiereImage(tableau);
     tableau.affiche();
-    instance.ecoute([&tableau] {
-        qCInfo(lcInstance, "another copy was started: the window comes to the front");
+    QObject::connect(&instance, &InstanceUnique::appelee, &tableau, [&tableau] {
         tableau.setWindowState((tableau.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         tableau.raise();
         tableau.activateWindow();

@@ -54,8 +54,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,10 +118,9 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 
 } // namespace
 
-Tableau::Tableau(Session &session, const ReserveCases *reserve)
+Tableau::Tableau(Session &session)
     : m_session(session)
     , dessine(disposition::tailleCase)
-    , m_reserve(reserve)
 {
     setWindowTitle(tr("Classification périodique des éléments"));
     setFont(ui::police(ui::Face::MSSansSerif, 8));
@@ -231,7 +228,6 @@ void Tableau::creeBarre()
         { "boutonTemperature", tr("&Température"), tr("État physique des éléments à une température choisie"),
             disposition::temperature, nullptr, 0, &Tableau::temperature_Click, true },
     };
-    std::vector<std::pair<const ui::Image *, QSize>> icones;
     for (const Bouton &b : boutons) {
         auto *bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1StringView(b.nom));
@@ -241,8 +237,6 @@ void Tableau::creeBarre()
             bouton->setIconSize(b.image->taille());
         }
         ui::place(bouton, b.cadre);
-        if (b.image) // at the size the button will ask for, now that it is placed
-            icones.emplace_back(b.image, bouton->size().boundedTo(bouton->iconSize()) * devicePixelRatioF());
         bouton->setText(b.texte);
         bouton->setShortcut(ui::mnemonique(b.texte));
         bouton->setToolTip(b.bulle);
@@ -265,8 +259,6 @@ void Tableau::creeBarre()
             m_boutonsOutils.push_back(bouton);
         }
     }
-
-    m_iconesPreparees = ui::Image::prepareCopies(icones);
 
     menugraphe = new QMenu(u"menugraphe"_s, this);
     menugraphe->setObjectName(u"menugraphe"_s);
@@ -430,10 +422,6 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
-    // Once the first frame is on screen: the kept boxes are checked, and
-    // this run's are kept for the next start.
-    if (!std::exchange(m_peinte, true) && m_reserve)
-        QTimer::singleShot(0, this, &Tableau::retiensCases);
     if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
         dessineCases();
         trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
@@ -591,61 +579,20 @@ void Tableau::desclass()
     dessineCases();
 }
 
-ReserveCases::Cle Tableau::cleCases() const
+void Tableau::dessineCases()
 {
     // Drawn at the zoom times the pixel ratio, and shown pixel for pixel.
-    return { devicePixelRatioF() * m_cadrage.facteur, modeAffiche(), m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits };
-}
-
-bool Tableau::dessineCases()
-{
-    const ReserveCases::Cle cle = cleCases();
-    if (!qFuzzyCompare(dessine.ratio(), cle.ratio))
-        dessine.redimensionne(disposition::tailleCase, cle.ratio);
-    // Until the window is first on screen, the pictures that the last run
-    // kept for the same drawing stand for this one's; it draws them once
-    // the first frame is shown.
-    if (!m_peinte && m_reserve) {
-        if (std::optional<std::vector<QImage>> gardees = m_reserve->lit(cle)) {
-            m_casesGardees = true;
-            return montreCases(std::move(*gardees));
-        }
-    }
-    m_casesGardees = false;
-    std::vector<QImage> images;
-    images.reserve(cases.size());
+    const qreal ratio = devicePixelRatioF() * m_cadrage.facteur;
+    if (!qFuzzyCompare(dessine.ratio(), ratio))
+        dessine.redimensionne(disposition::tailleCase, ratio);
+    const int m = modeAffiche();
+    const ui::EcritsCase ecrits = m_jeu ? m_jeu->ecrits() : ui::tousLesEcrits;
     for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        ui::dessineCase(dessine, z, cle.mode, cle.ecrits);
-        images.push_back(dessine.copie());
-    }
-    return montreCases(std::move(images));
-}
-
-bool Tableau::montreCases(std::vector<QImage> images)
-{
-    bool change = false;
-    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        QPixmap image = QPixmap::fromImage(std::move(images[std::size_t(z - forme::premierElement)]));
+        ui::dessineCase(dessine, z, m, ecrits);
+        QPixmap image = QPixmap::fromImage(dessine.copie());
         image.setDevicePixelRatio(devicePixelRatioF());
-        // Compared as the screen keeps them, after the same conversion.
-        if (cases[std::size_t(z)]->image().toImage() == image.toImage())
-            continue;
         cases[std::size_t(z)]->setImage(image);
-        change = true;
     }
-    return change;
-}
-
-void Tableau::retiensCases()
-{
-    // Drawn by this run, the kept pictures show whether fonts or their
-    // settings have changed since they were kept.
-    if (m_casesGardees && !dessineCases())
-        return;
-    std::vector<QImage> images;
-    for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
-        images.push_back(cases[std::size_t(z)]->image().toImage());
-    m_reserve->ecrit(cleCases(), images);
 }
 
 QPixmap Tableau::imageCase(int z, qreal ratio) const

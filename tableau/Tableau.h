@@ -2,7 +2,6 @@
 
 #include "CaseElement.h"
 #include "FenetrePrincipale.h"
-#include "ReserveCases.h"
 #include "Surface.h"
 #include "Zoom.h"
 
@@ -10,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <future>
 #include <vector>
 
 class CalculMasse;
@@ -44,8 +42,7 @@ class Tableau : public QWidget, public FenetrePrincipale
     Q_OBJECT
 
 public:
-    // With a reserve, the boxes are first shown as the last run kept them.
-    explicit Tableau(Session &session, const ReserveCases *reserve = nullptr);
+    explicit Tableau(Session &session);
     ~Tableau() override;
 
     // Shows the window as the screen allows: centred at its own size (times
@@ -90,12 +87,7 @@ private:
     void deplaceFocus(int z);
     void focaliseCase(int z);
     bool confirmeFermeture();
-    // The boxes drawn in the current state (before the first frame, taken
-    // from the reserve if it kept them); whether any box changed.
-    bool dessineCases();
-    bool montreCases(std::vector<QImage> images);
-    ReserveCases::Cle cleCases() const;
-    void retiensCases();
+    void dessineCases();
     // The mode the boxes and the legend are drawn in: the session's, unless
     // an exercise hides it.
     int modeAffiche() const;
@@ -160,15 +152,11 @@ private:
     int m_caseCle = 1; // the element the key box shows
     JeuSurTableau *m_jeu = nullptr;
 
-    std::future<void> m_iconesPreparees; // the tool row's pictures, drawn meanwhile
     // The hidden canvas on which each element picture is drawn in turn.
     ui::Surface dessine;
     qint16 verrou = 0;
     QMargins m_margesCentrees;
     bool m_iconeDonnee = false;
-    const ReserveCases *m_reserve = nullptr;
-    bool m_peinte = false; // whether the window has been on screen yet
-    bool m_casesGardees = false; // shown as the last run kept them, not drawn by this one yet
     QMetaObject::Connection m_suiviEcran; // to the size of the window's screen
     static constexpr int largeurEcranMinimale = 850; // wider screens get the centred window
     ui::Cadrage m_cadrage; // how the client content is drawn now

@@ -157,34 +157,32 @@ private Q_SLOTS:
         }
     }
 
-    // The tool row's icons are drawn ahead on another core: what the button
-    // then shows must be what it would have drawn itself, and a dimmed
-    // button must still get its dimmed copy.
-    void iconCopiesDrawnAheadAreThoseDrawnOnDemand_data()
+    // A button asks its icon for a copy at every paint, and the icon keeps
+    // the copies it drew: a dimmed button must still get its dimmed copy, and
+    // another size (a zoom, a screen of another pixel ratio) its own drawing.
+    void anIconKeepsOneCopyPerSizeAndMode_data()
     {
         QTest::addColumn<const Image *>("image");
         QTest::addColumn<QSize>("pixels");
         QTest::newRow("states at 100 %") << &ui::images::etatPhysique() << QSize(63, 20);
-        QTest::newRow("states at 200 %") << &ui::images::etatPhysique() << QSize(126, 40);
         QTest::newRow("list at 125 %") << &ui::images::liste() << QSize(20, 20);
         QTest::newRow("printer at 175 %") << &ui::images::imprimante() << QSize(56, 40);
     }
 
-    void iconCopiesDrawnAheadAreThoseDrawnOnDemand()
+    void anIconKeepsOneCopyPerSizeAndMode()
     {
         QFETCH(const Image *, image);
         QFETCH(QSize, pixels);
-        auto copie = [&](QIcon::Mode mode) {
-            return image->icone().pixmap(pixels, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        auto copie = [](const QIcon &icone, QSize taille, QIcon::Mode mode) {
+            return icone.pixmap(taille, mode).toImage().convertToFormat(QImage::Format_ARGB32);
         };
-        const QImage surDemande = copie(QIcon::Normal);
-        const QImage estompee = copie(QIcon::Disabled);
-
-        Image::prepareCopies({ { image, pixels } }).wait();
-        QCOMPARE(copie(QIcon::Disabled), estompee);
-        QCOMPARE(copie(QIcon::Normal), surDemande);
-        QVERIFY(!image->copiePreparee(pixels)); // given once, to the icon that asked
-        QVERIFY(estompee != surDemande);
+        const QIcon icone = image->icone();
+        const QImage normale = copie(icone, pixels, QIcon::Normal);
+        const QImage estompee = copie(icone, pixels, QIcon::Disabled);
+        QVERIFY(estompee != normale);
+        QCOMPARE(copie(icone, pixels, QIcon::Normal), normale);
+        QCOMPARE(copie(icone, pixels * 2, QIcon::Normal), copie(image->icone(), pixels * 2, QIcon::Normal));
+        QCOMPARE(copie(icone, pixels * 2, QIcon::Normal).size(), pixels * 2);
     }
 
     void pointersTakeTheFingertipAsHotSpot()

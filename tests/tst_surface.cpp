@@ -1,6 +1,8 @@
 #include "Images.h"
+#include "Polices.h"
 #include "Surface.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QTest>
 
@@ -176,6 +178,15 @@ private Q_SLOTS:
         b.reprendEtat(a);
         QCOMPARE(b.couleurTexte(), ui::rougeFonce);
         QCOMPARE(b.police(), a.police());
+    }
+
+    // The layout is made for the metrics of Liberation, which the faces are
+    // named by alone where it is installed: no other family may stand in.
+    void theFacesAreLiberations()
+    {
+        QCOMPARE(QFontInfo(ui::police(ui::Face::Arial, 12, true)).family(), u"Liberation Sans"_s);
+        QCOMPARE(QFontInfo(ui::police(ui::Face::MSSansSerif, 8)).family(), u"Liberation Sans"_s);
+        QCOMPARE(QFontInfo(ui::police(ui::Face::MSSerif, 6)).family(), u"Liberation Serif"_s);
     }
 };
 

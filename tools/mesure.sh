@@ -4,8 +4,7 @@
 # step and entering full screen, the card, the graphs, a held arrow key on
 # the card, and the program's start-up to its first painted frame and peak
 # memory against a bare Qt window of the same size that paints a gradient and
-# 103 labelled boxes, in interleaved runs (also the very first start, before
-# any box picture is kept).
+# 103 labelled boxes, in interleaved runs.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/dependances"
@@ -40,14 +39,10 @@ demarrages() {
         env -u QT_QPA_PLATFORM HOME=\$(mktemp -d) /usr/bin/python3 '$racine/tools/mesure/demarrage.py' $*
     " 2>/dev/null
 }
-# The program starts as it does every day, with the boxes its last run kept.
 mesures=$(demarrages 1024x768 "'$construction/fenetre_nue'" "'$construction/app/classification'" 21)
 read -r nueTemps nueMemoire programmeTemps programmeMemoire rapportApparie rapportProcesseur <<<"$mesures"
-# Its very first start, with nothing kept: a cache it cannot write to.
-premiers=$(demarrages 1024x768 "'$construction/fenetre_nue'" "'env XDG_CACHE_HOME=/proc/sans-cache $construction/app/classification'" 21)
-read -r _ _ premierTemps _ rapportPremier _ <<<"$premiers"
 # The program against itself: a remembered 200 % against 100 %, where both
-# fit; each zoom is a user of its own, who keeps the boxes of that zoom.
+# fit; each zoom is a user of its own.
 zooms=$(demarrages 1920x1200 "'env HOME=$cent $construction/app/classification --zoom 100'" \
     "'env HOME=$deuxCents $construction/app/classification --zoom 200'" 21)
 read -r centTemps _ deuxCentsTemps _ rapportZoom _ <<<"$zooms"
@@ -60,9 +55,6 @@ done <"$resultats"
 awk -v pa="$rapportApparie" -v pp="$rapportProcesseur" -v nt="$nueTemps" -v nm="$nueMemoire" -v pt="$programmeTemps" -v pm="$programmeMemoire" 'BEGIN {
     printf "%-16s %-58s %.0f ms (bare window %.0f ms, ratio %.2f, paired %.2f, processor time %.2f)\n", "start-up", "to the first painted frame", pt, nt, pt / nt, pa, pp
     printf "%-16s %-58s %.1f MiB (bare window %.1f MiB, ratio %.2f)\n", "memory", "peak resident set", pm, nm, pm / nm
-}'
-awk -v t="$premierTemps" -v r="$rapportPremier" 'BEGIN {
-    printf "%-16s %-58s %.0f ms (paired ratio to the bare window %.2f)\n", "start-up", "the very first, nothing kept yet", t, r
 }'
 awk -v c="$centTemps" -v d="$deuxCentsTemps" -v r="$rapportZoom" 'BEGIN {
     printf "%-16s %-58s %.0f ms (100 %%: %.0f ms, paired ratio %.2f)\n", "start-up", "at 200 %, to the first painted frame", d, c, r

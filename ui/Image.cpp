@@ -3,7 +3,6 @@
 #include <QIconEngine>
 #include <QPainter>
 
-#include <memory>
 #include <tuple>
 
 namespace ui {
@@ -51,10 +50,10 @@ void dessineIcone(const Image &image, QPainter &peintre, const QRect &cible, QIc
     peintre.restore();
 }
 
-// A copy of the icon, on a transparent ground; the other core may draw it.
-QImage copieIcone(const Image &image, QSize pixels, QIcon::Mode mode)
+// A copy of the icon, on a transparent ground.
+QPixmap copieIcone(const Image &image, QSize pixels, QIcon::Mode mode)
 {
-    QImage copie(pixels, QImage::Format_ARGB32_Premultiplied);
+    QPixmap copie(pixels);
     copie.fill(Qt::transparent);
     QPainter peintre(&copie);
     dessineIcone(image, peintre, QRect(QPoint(0, 0), pixels), mode);
@@ -80,13 +79,8 @@ public:
     {
         const auto cle = std::tuple(taille.width(), taille.height(), mode, etat);
         auto trouvee = m_copies.find(cle);
-        if (trouvee == m_copies.end()) {
-            // Only the normal copies are drawn ahead.
-            std::optional<QImage> copie = mode == QIcon::Disabled ? std::nullopt : m_image.copiePreparee(taille);
-            if (!copie)
-                copie = copieIcone(m_image, taille, mode);
-            trouvee = m_copies.emplace(cle, QPixmap::fromImage(*copie)).first;
-        }
+        if (trouvee == m_copies.end())
+            trouvee = m_copies.emplace(cle, copieIcone(m_image, taille, mode)).first;
         return trouvee->second;
     }
 
@@ -103,36 +97,6 @@ private:
 };
 
 } // namespace
-
-std::future<void> Image::prepareCopies(const std::vector<std::pair<const Image *, QSize>> &copies)
-{
-    struct Copie {
-        const Image *image;
-        QSize pixels;
-        std::promise<QImage> promesse;
-    };
-    // Drawn one after the other by one worker: the window being built keeps the other core.
-    auto aDessiner = std::make_shared<std::vector<Copie>>();
-    aDessiner->reserve(copies.size());
-    for (const auto &[image, pixels] : copies) {
-        Copie &copie = aDessiner->emplace_back(Copie { image, pixels, {} });
-        image->m_preparees[{ pixels.width(), pixels.height() }] = copie.promesse.get_future();
-    }
-    return std::async(std::launch::async, [aDessiner] {
-        for (Copie &copie : *aDessiner)
-            copie.promesse.set_value(copieIcone(*copie.image, copie.pixels, QIcon::Normal));
-    });
-}
-
-std::optional<QImage> Image::copiePreparee(QSize pixels) const
-{
-    const auto trouvee = m_preparees.find({ pixels.width(), pixels.height() });
-    if (trouvee == m_preparees.end())
-        return std::nullopt;
-    QImage copie = trouvee->second.get();
-    m_preparees.erase(trouvee);
-    return copie;
-}
 
 QIcon Image::icone() const
 {
