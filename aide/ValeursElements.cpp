@@ -2,7 +2,6 @@
 
 #include "Elements.h"
 #include "Formats.h"
-#include "Isotopes.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -24,24 +23,24 @@ QString masse(int z)
     return ui::nombreGeneral(element(z).masse, ui::localeNombres());
 }
 
-std::optional<QString> temperature(float valeur)
+std::optional<QString> temperature(std::optional<float> valeur)
 {
-    if (valeur == 0)
+    if (!valeur)
         return std::nullopt;
-    return ui::nombreGroupe(valeur);
+    return ui::nombreGroupe(*valeur);
 }
 
 std::optional<QString> rayon(int z)
 {
-    if (element(z).rayon == 0)
+    if (!element(z).rayon)
         return std::nullopt;
-    return ui::nombreDecimales(element(z).rayon, 3, 6, ui::localeNombres());
+    return ui::nombreDecimales(*element(z).rayon, 3, 6, ui::localeNombres());
 }
 
 QString decouverte(int z)
 {
-    const float annee = element(z).decouverte;
-    return annee != 0 ? ui::nombreGeneral(annee, ui::localeNombres()) : u"avant J.-C."_s;
+    const std::optional<int> annee = element(z).decouverte;
+    return annee ? ui::nombreGeneral(float(*annee), ui::localeNombres()) : u"avant J.-C."_s;
 }
 
 QString abondance(double pourcent)
@@ -65,22 +64,22 @@ std::optional<QString> structure(int z)
 // "<sup>35</sup>Cl (75,77 %) et <sup>37</sup>Cl (24,23 %)".
 QString isotopes(int z)
 {
-    const QList<Module1::Isotope> liste = Module1::litIsotopes(element(z).isotopes);
+    const QList<Isotope> &liste = element(z).isotopesNaturels;
     if (liste.isEmpty())
         return u"aucun isotope stable"_s;
     QStringList textes;
-    for (const Module1::Isotope &isotope : liste)
+    for (const Isotope &isotope : liste)
         textes.append(u"<sup>%1</sup>%2 (%3\u00a0%)"_s.arg(isotope.nombreDeMasse)
-                          .arg(element(z).symbole, abondance(isotope.abondance)));
+                          .arg(element(z).symbole, abondance(isotope.pourcentage)));
     const QString dernier = textes.takeLast();
     return textes.isEmpty() ? dernier : textes.join(u", "_s) + u" et "_s + dernier;
 }
 
 std::optional<QString> abondanceDe(int z, const QString &nombreDeMasse)
 {
-    for (const Module1::Isotope &isotope : Module1::litIsotopes(element(z).isotopes))
+    for (const Isotope &isotope : element(z).isotopesNaturels)
         if (QString::number(isotope.nombreDeMasse) == nombreDeMasse)
-            return abondance(isotope.abondance);
+            return abondance(isotope.pourcentage);
     return std::nullopt;
 }
 
@@ -112,9 +111,8 @@ std::optional<int> numeroElement(const QString &reference)
     const int z = reference.toInt(&nombre);
     if (nombre)
         return z >= forme::premierElement && z <= forme::dernierElement ? std::optional(z) : std::nullopt;
-    for (int i = forme::premierElement; i <= forme::dernierElement; ++i)
-        if (!reference.isEmpty() && element(i).symbole == reference)
-            return i;
+    if (const int parSymbole = Elements::table().parSymbole(reference))
+        return parSymbole;
     return std::nullopt;
 }
 
@@ -142,15 +140,15 @@ std::optional<QString> valeurElement(const QString &champ, const QString &refere
     if (champ == u"masse"_s)
         return masse(*z);
     if (champ == u"tfus"_s)
-        return temperature(element(*z).tfus);
+        return temperature(element(*z).fusion);
     if (champ == u"tebul"_s)
-        return temperature(element(*z).tebul);
+        return temperature(element(*z).ebullition);
     if (champ == u"rayon"_s)
         return rayon(*z);
     if (champ == u"decouverte"_s)
         return decouverte(*z);
     if (champ == u"etat"_s)
-        return element(*z).etat;
+        return enMot(element(*z).etat);
     if (champ == u"structure"_s)
         return structure(*z);
     if (champ == u"isotopes"_s)

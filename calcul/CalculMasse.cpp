@@ -32,7 +32,7 @@ const QColor couleurTexte = ui::marine;
 
 } // namespace
 
-CalculMasse::CalculMasse(QWidget *parent, const ElementsFormule &elements)
+CalculMasse::CalculMasse(QWidget *parent, const Elements &elements)
     : QDialog(parent)
     , m_elements(elements)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ElementsFormule.h"
+#include "Elements.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ class CalculMasse : public QDialog
     Q_OBJECT
 
 public:
-    explicit CalculMasse(QWidget *parent = nullptr, const ElementsFormule &elements = ElementsFormule::programme());
+    explicit CalculMasse(QWidget *parent = nullptr, const Elements &elements = Elements::table());
 
 Q_SIGNALS:
     // The pupil chose the row of element z (click or Enter): its card is asked for.
@@ -32,7 +32,7 @@ private:
     void marqueErreur(qsizetype debut, qsizetype longueur);
     void annonce(QWidget *annonceur, const QString &texte);
 
-    const ElementsFormule &m_elements;
+    const Elements &m_elements;
     QLineEdit *champFormule = nullptr;
     QLabel *messageErreur = nullptr;
     LigneResultat *ligneResultat = nullptr;

@@ -38,7 +38,7 @@ TableConstituants::TableConstituants(QWidget *parent)
     connect(this, &QTableWidget::cellClicked, this, &TableConstituants::choisit);
 }
 
-void TableConstituants::remplit(const Formule &formule, const ElementsFormule &elements)
+void TableConstituants::remplit(const Formule &formule, const Elements &elements)
 {
     setRowCount(int(formule.constituants.size()));
     for (int ligne = 0; ligne < rowCount(); ++ligne) {

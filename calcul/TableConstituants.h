@@ -2,7 +2,7 @@
 
 #include <QTableWidget>
 
-class ElementsFormule;
+class Elements;
 struct Formule;
 
 // The calculator's table: one row per element of the formula. A row is
@@ -15,7 +15,7 @@ public:
     explicit TableConstituants(QWidget *parent);
 
     // Rewrites the rows in place, so that a keystroke costs the cells that change.
-    void remplit(const Formule &formule, const ElementsFormule &elements);
+    void remplit(const Formule &formule, const Elements &elements);
 
 Q_SIGNALS:
     void elementChoisi(int z);

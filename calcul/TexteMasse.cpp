@@ -1,6 +1,6 @@
 #include "TexteMasse.h"
 
-#include "ElementsFormule.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Formule.h"
 #include "Indices.h"
@@ -59,15 +59,14 @@ QStringList TexteMasse::entetes()
         tr("% en masse") };
 }
 
-QStringList TexteMasse::cellules(
-    const Formule &formule, const Constituant &constituant, const ElementsFormule &elements)
+QStringList TexteMasse::cellules(const Formule &formule, const Constituant &constituant, const Elements &elements)
 {
-    return { elements.symbole(constituant.z), elements.nom(constituant.z), nombreAtomes(constituant.atomes),
+    return { elements[constituant.z].symbole, elements[constituant.z].nom, nombreAtomes(constituant.atomes),
         uneDecimale(constituant.masseElement), uneDecimale(constituant.contribution),
         tr("%1\u00a0%").arg(uneDecimale(formule.pourcentage(constituant))) };
 }
 
-QString TexteMasse::copie(const Formule &formule, const ElementsFormule &elements)
+QString TexteMasse::copie(const Formule &formule, const Elements &elements)
 {
     QStringList lignes { resultat(formule), entetes().join(u'\t') };
     for (const Constituant &c : formule.constituants)

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class ElementsFormule;
+class Elements;
 struct Constituant;
 struct Formule;
 
@@ -22,10 +22,9 @@ public:
     static QString resultatParle(const Formule &formule);
 
     static QStringList entetes();
-    static QStringList cellules(
-        const Formule &formule, const Constituant &constituant, const ElementsFormule &elements);
+    static QStringList cellules(const Formule &formule, const Constituant &constituant, const Elements &elements);
 
     // The result and its table, one row a line and tabs between the cells,
     // so that it pastes into a text as into a spreadsheet.
-    static QString copie(const Formule &formule, const ElementsFormule &elements);
+    static QString copie(const Formule &formule, const Elements &elements);
 };

@@ -2,7 +2,6 @@
 
 #include "Formats.h"
 #include "Images.h"
-#include "Isotopes.h"
 #include "StyleCarte.h"
 #include "Surface.h"
 
@@ -63,7 +62,7 @@ void signeSansIsotope(ui::Surface &s, QPointF centre, int rayon)
 }
 
 // «A =  16 : 99,76 %», at the legend line's position.
-void ligneLegende(ui::Surface &s, const Module1::Isotope &isotope)
+void ligneLegende(ui::Surface &s, const Isotope &isotope)
 {
     const QLocale &locale = ui::localeNombres();
     s.setItalique(true);
@@ -72,7 +71,7 @@ void ligneLegende(ui::Surface &s, const Module1::Isotope &isotope)
     s.ecrit(u" = "_s);
     s.ecrit(ui::nombreImprime(isotope.nombreDeMasse, locale));
     s.ecrit(u":"_s);
-    s.ecrit(ui::nombreImprime(isotope.abondance, locale));
+    s.ecrit(ui::nombreImprime(isotope.pourcentage, locale));
     s.ecrit(u"%"_s);
 }
 
@@ -95,7 +94,7 @@ Secteur secteurSuivant(Angles &angles, double p)
     return { angles.angle - tour, angles.angleprec - tour, false };
 }
 
-int dessine(ui::Surface &s, const QString &composition, Angles &angles)
+int dessine(ui::Surface &s, const QList<Isotope> &isotopes, Angles &angles)
 {
     s.setTaille(taillePoints);
     const int largeur = s.taille().width();
@@ -107,21 +106,21 @@ int dessine(ui::Surface &s, const QString &composition, Angles &angles)
     const QPointF centre(cx, cy);
     s.setRemplissagePlein(true);
 
-    if (composition == u"aucun"_s) {
+    if (isotopes.isEmpty()) {
         signeSansIsotope(s, centre, r);
     } else {
         angles.angle = 0;
         s.setCouleurRemplissage(ui::gris);
         s.secteur(centre, r, ui::noir, debutDisqueDeBase, finDisqueDeBase);
         int k = 0;
-        for (const Module1::Isotope &isotope : Module1::litIsotopes(composition)) {
+        for (const Isotope &isotope : isotopes) {
             const qreal hauteurLigne = s.hauteurTexte(u"W"_s);
             const qreal y = yl + interligneLegende * hauteurLigne * (k - 1);
             s.setPosition({ 2 * cx + 2 * hauteurLigne, y });
             ligneLegende(s, isotope);
             s.setCouleurRemplissage(couleurSecteur(k));
             s.boite(QPointF(2 * cx, y), QPointF(2 * cx + hauteurLigne, y + hauteurLigne), ui::noir);
-            const Secteur secteur = secteurSuivant(angles, isotope.abondance);
+            const Secteur secteur = secteurSuivant(angles, isotope.pourcentage);
             s.secteur(centre, r, ui::noir, secteur.debut, secteur.fin, !secteur.disque);
             ++k;
         }

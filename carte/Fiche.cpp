@@ -180,7 +180,7 @@ int Trace::colonneGauche(diagramme::Angles &angles)
     s.finLigne();
     s.finLigne();
 
-    const int ys2 = diagramme::dessine(s, Elements::table()[z].isotopes, angles);
+    const int ys2 = diagramme::dessine(s, Elements::table()[z].isotopesNaturels, angles);
     structureElectronique(ys2);
     rayonAtomique(ys2);
     return ya;
@@ -207,10 +207,9 @@ void Trace::rayonAtomique(int ys2)
     s.setTaille(tailleTexte);
     s.setPosition({ L, ys2 + 3 * demiLigne() });
     s.ecrit(tr("Rayon atomique : "));
-    const float rayon = Elements::table()[z].rayon;
-    if (rayon != 0) {
+    if (const std::optional<float> rayon = Elements::table()[z].rayon) {
         ecritItalique(u"r"_s);
-        s.ecrit(u" = "_s + ui::nombreDecimales(rayon, 3, 6, locale) + tr(" nm"));
+        s.ecrit(u" = "_s + ui::nombreDecimales(*rayon, 3, 6, locale) + tr(" nm"));
     }
     s.finLigne();
 }
@@ -232,7 +231,8 @@ qreal Trace::corpsSimple(int ya)
     s.ecrit(tr("Le corps simple : ") + Elements::table()[z].symbole);
     s.setTaille(tailleTexte);
     s.setY(ya + demiLigne());
-    s.ecrit(Elements::table()[z].indiceCorpsSimple);
+    if (const int atomes = Elements::table()[z].atomesParMolecule; atomes > 1)
+        s.ecrit(QString::number(atomes));
     s.setY(ya - demiLigne());
     s.finLigne();
     s.finLigne();
@@ -241,8 +241,8 @@ qreal Trace::corpsSimple(int ya)
 
     s.setX(R);
     s.ecrit(tr("Découverte : "));
-    const float annee = Elements::table()[z].decouverte;
-    s.ecrit(annee != 0 ? ui::nombreGeneral(annee, locale) : tr("avant J.-C."));
+    const std::optional<int> annee = Elements::table()[z].decouverte;
+    s.ecrit(annee ? ui::nombreGeneral(float(*annee), locale) : tr("avant J.-C."));
     s.finLigne();
 
     const int ym = ui::arrondi(s.y() + demiLigne());
@@ -277,12 +277,12 @@ int Trace::tableauProprietes(qreal y)
         s.ecrit(valeur);
         s.finLigne();
     };
-    auto temperature = [](float valeur) { return valeur != 0 ? ui::nombreGroupe(valeur) : QString(); };
-    rangee(y2, y3, etiquetteEtat(), Elements::table()[z].etat);
+    auto temperature = [](std::optional<float> valeur) { return valeur ? ui::nombreGroupe(*valeur) : QString(); };
+    rangee(y2, y3, etiquetteEtat(), enMot(Elements::table()[z].etat));
     rangee(y1, y2,
         Elements::table()[z].sublime ? tr("  Température de sublimation (°C)") : tr("  Température de fusion (°C)"),
-        temperature(Elements::table()[z].tfus));
-    rangee(y0, y1, tr("  Température d'ébullition (°C)"), temperature(Elements::table()[z].tebul));
+        temperature(Elements::table()[z].fusion));
+    rangee(y0, y1, tr("  Température d'ébullition (°C)"), temperature(Elements::table()[z].ebullition));
 
     s.ligne(QPointF(x0, y1), QPointF(x2, y1), ui::jaune);
     s.ligne(QPointF(x0, y2), QPointF(x2, y2), ui::jaune);

@@ -3,7 +3,6 @@
 #include "Article.h"
 #include "Elements.h"
 #include "Formats.h"
-#include "Isotopes.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,14 +21,13 @@ QString tr(const char *texte)
 
 QString isotopes(const Element &element)
 {
-    const QList<Module1::Isotope> naturels = Module1::litIsotopes(element.isotopes);
-    if (naturels.isEmpty())
+    if (element.isotopesNaturels.isEmpty())
         return tr("Pas d'isotope stable");
     QStringList parts;
-    for (const Module1::Isotope &isotope : naturels)
+    for (const Isotope &isotope : element.isotopesNaturels)
         parts.append(tr("A = %1 : %2 %")
                          .arg(ui::nombreImprime(isotope.nombreDeMasse, ui::localeNombres()).trimmed(),
-                             ui::nombreImprime(isotope.abondance, ui::localeNombres()).trimmed()));
+                             ui::nombreImprime(isotope.pourcentage, ui::localeNombres()).trimmed()));
     return tr("Isotopes naturels : %1").arg(parts.join(u" ; "_s));
 }
 
@@ -43,9 +41,9 @@ QString structure(const Element &element)
     return tr("Structure électronique : %1").arg(couches.join(u", "_s));
 }
 
-QString temperature(float valeur)
+QString temperature(std::optional<float> valeur)
 {
-    return valeur != 0 ? tr("%1 °C").arg(ui::nombreGroupe(valeur)) : tr("inconnue");
+    return valeur ? tr("%1 °C").arg(ui::nombreGroupe(*valeur)) : tr("inconnue");
 }
 
 } // namespace
@@ -66,15 +64,15 @@ QString fiche(int z)
         tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::nombreGeneral(element.masse, locale)),
         isotopes(element),
         structure(element),
-        tr("Température d'ébullition : %1").arg(temperature(element.tebul)),
+        tr("Température d'ébullition : %1").arg(temperature(element.ebullition)),
         (element.sublime ? tr("Température de sublimation : %1") : tr("Température de fusion : %1"))
-            .arg(temperature(element.tfus)),
-        tr("État physique dans les CNTP : %1").arg(element.etat),
+            .arg(temperature(element.fusion)),
+        tr("État physique dans les CNTP : %1").arg(enMot(element.etat)),
         tr("Découverte : %1")
-            .arg(element.decouverte != 0 ? ui::nombreGeneral(element.decouverte, locale) : tr("avant J.-C.")),
+            .arg(element.decouverte ? ui::nombreGeneral(float(*element.decouverte), locale) : tr("avant J.-C.")),
         tr("Rayon atomique : %1")
-            .arg(element.rayon != 0 ? tr("r = %1 nm").arg(ui::nombreDecimales(element.rayon, 3, 6, locale))
-                                    : tr("inconnu")),
+            .arg(
+                element.rayon ? tr("r = %1 nm").arg(ui::nombreDecimales(*element.rayon, 3, 6, locale)) : tr("inconnu")),
         tr("Pour en savoir plus : %1").arg(element.description.trimmed()),
     };
     return lignes.join(u'\n');

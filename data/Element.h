@@ -2,44 +2,47 @@
 
 #include "Forme.h"
 
+#include <QList>
 #include <QString>
-#include <QtGlobal>
 
-// One element as the program knows it: the fifteen values of its tables,
-// with their no-value marks, and the facts the windows derive from them.
+#include <optional>
+
+// One element as the program knows it, read from the element file
+// (elements.json). A value the file does not know is absent, never 0.
 enum class Etat { solide, liquide, gaz };
 
-// The chemical families the table tints; their order is that of the tables' codes 1..4.
+// The chemical families the table tints.
 enum class Famille { aucune, alcalins, alcalinoTerreux, halogenes, gazNobles };
+
+// The state as the card writes it: "solide", "liquide" or "gaz".
+QString enMot(Etat etat);
+
+struct Isotope {
+    int nombreDeMasse = 0; // A
+    double pourcentage = 0; // of the natural element's atoms
+};
 
 struct Element {
     int z = 0;
-    // The values, as the tables hold them.
     QString symbole;
     QString nom;
-    float masse = 0; // g/mol
-    QString isotopes; // "A*percent*A*percent*..." or "aucun"
-    QString autresiso;
-    float tebul = 0; // degrees Celsius, 0 = no value
-    float tfus = 0; // degrees Celsius, 0 = no value
-    QString etat; // "solide", "liquide" or "gaz", as written on the card
+    double masse = 0; // g/mol, the decimal the file writes
+    QList<Isotope> isotopesNaturels; // empty: no stable isotope
+    QString autresIsotopes; // "(17, 18)" or "préparé par synthèse"; empty when none are listed
+    // Single precision, as the graphs and the card have always rounded them.
+    std::optional<float> fusion; // degrees Celsius
+    std::optional<float> ebullition; // degrees Celsius
+    Etat etat = Etat::solide; // at normal temperature and pressure
     QString couches; // shell letters, "K" to "KLMNOPQ"
     QString structure; // electrons per shell, " 2 8 1"
     QString oxydation;
-    qint16 famille = 0; // 0 none, 1 alkali, 2 alkaline-earth, 3 halogens, 4 noble gases
-    float decouverte = 0; // year, 0 = before the Christian era
+    Famille famille = Famille::aucune;
+    std::optional<int> decouverte; // the year; none when known before the Christian era
     QString description;
-    float rayon = 0; // nm, 0 = no value
-
-    // What follows from them.
-    Etat etatPhysique = Etat::solide;
-    Famille familleChimique = Famille::aucune;
-    bool metal = false; // the description begins with "M"
-    bool radioactif = false; // technetium, promethium and everything after bismuth
-    bool isotopesNaturels = false; // a natural composition is known
-    bool sublime = false; // carbon and arsenic pass from solid to gas
+    std::optional<float> rayon; // nm
+    bool metal = false;
+    bool radioactif = false;
+    bool sublime = false; // passes from solid to gas, so its one point is a sublimation
+    int atomesParMolecule = 1; // of the simple body: 2 for H2, 8 for S8
     forme::Place place;
-    // The simple body's formula: the symbol and the atoms per molecule ("2"
-    // for H2, "8" for S8), empty for a lone atom.
-    QString indiceCorpsSimple;
 };

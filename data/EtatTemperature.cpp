@@ -2,15 +2,15 @@
 
 std::optional<Etat> etatA(const Element &e, double celsius)
 {
-    const bool fusionConnue = e.tfus != 0;
-    const bool ebullitionConnue = e.tebul != 0;
-    if (e.sublime && fusionConnue)
-        return celsius < e.tfus ? Etat::solide : Etat::gaz;
-    if (ebullitionConnue && celsius >= e.tebul)
+    const auto &fusion = e.fusion;
+    const auto &ebullition = e.ebullition;
+    if (e.sublime && fusion)
+        return celsius < *fusion ? Etat::solide : Etat::gaz;
+    if (ebullition && celsius >= *ebullition)
         return Etat::gaz;
-    if (fusionConnue && celsius < e.tfus)
+    if (fusion && celsius < *fusion)
         return Etat::solide;
-    if (fusionConnue && ebullitionConnue)
+    if (fusion && ebullition)
         return Etat::liquide;
     return std::nullopt;
 }

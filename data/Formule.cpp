@@ -1,6 +1,6 @@
 #include "Formule.h"
 
-#include "ElementsFormule.h"
+#include "Elements.h"
 #include "Indices.h"
 
 #include <QCoreApplication>
@@ -149,7 +149,7 @@ class Lecteur
     Q_DECLARE_TR_FUNCTIONS(Formule)
 
 public:
-    Lecteur(QStringView texte, const ElementsFormule &elements)
+    Lecteur(QStringView texte, const Elements &elements)
         : m_texte(texte)
         , m_elements(elements)
     { }
@@ -163,7 +163,7 @@ public:
             formule.charge = charge.valeur;
             formule.ecrite = m_ecrite + (charge.valeur != 0 ? indices::enExposant(charge.valeur) : QString());
             for (const auto &[z, atomes] : m_total) {
-                const double masse = m_elements.masse(z);
+                const double masse = m_elements[z].masse;
                 formule.constituants.append({ z, atomes, masse, atomes * masse });
                 formule.masseMolaire += atomes * masse;
             }
@@ -413,7 +413,7 @@ private:
         if (const int z = m_elements.parSymboleSansCasse(m_texte.sliced(debut, fin - debut))) {
             echoue(debut, fin - debut,
                 tr("«\u00a0%1\u00a0»\u00a0: vouliez-vous dire «\u00a0%2\u00a0»\u00a0?")
-                    .arg(extrait(debut, fin), m_elements.symbole(z)));
+                    .arg(extrait(debut, fin), m_elements[z].symbole));
         }
     }
 
@@ -612,7 +612,7 @@ private:
     };
 
     QStringView m_texte;
-    const ElementsFormule &m_elements;
+    const Elements &m_elements;
     std::vector<Niveau> m_niveaux;
     Atomes m_enAttente;
     std::pair<qsizetype, qsizetype> m_dernierSymbole { -1, -1 };
@@ -627,7 +627,7 @@ private:
 
 } // namespace
 
-Formule analyseFormule(QStringView texte, const ElementsFormule &elements)
+Formule analyseFormule(QStringView texte, const Elements &elements)
 {
     return Lecteur(texte, elements).lis();
 }

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class ElementsFormule;
+class Elements;
 
 // One element of a formula: how many atoms of it, and what they weigh. A
 // fractional hydrate makes a count fractional: CaSO₄·½H₂O holds 4,5 O.
@@ -59,4 +59,4 @@ inline constexpr qint64 chargeMax = 8;
 // between parts.
 // The text is read once from left to right, without recursion, so that any
 // length and any depth of nesting is read in linear time.
-Formule analyseFormule(QStringView texte, const ElementsFormule &elements);
+Formule analyseFormule(QStringView texte, const Elements &elements);

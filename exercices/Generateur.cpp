@@ -1,6 +1,6 @@
 #include "Generateur.h"
 
-#include "Donnees.h"
+#include "Elements.h"
 
 #include <random>
 
@@ -60,7 +60,7 @@ QList<Question> genere(const Reglage &reglage)
     QList<int> familles;
     for (int code = 1; code <= nombreFamilles; ++code) {
         for (int z = 1; z <= dernier; ++z) {
-            if (donnees::famille(z) == code) {
+            if (int(Elements::table()[z].famille) == code) {
                 familles.append(code);
                 break;
             }

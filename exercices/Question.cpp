@@ -1,7 +1,7 @@
 #include "Question.h"
 
 #include "Article.h"
-#include "Donnees.h"
+#include "Elements.h"
 #include "Indices.h"
 #include "Textes.h"
 
@@ -34,7 +34,8 @@ QString nomFamille(int code)
 
 QString designation(int z)
 {
-    return Textes::tr("%1 (%2)").arg(donnees::nom(z), donnees::symbole(z));
+    const Element &element = Elements::table()[z];
+    return Textes::tr("%1 (%2)").arg(element.nom, element.symbole);
 }
 
 QString symboles(const QSet<int> &cases)
@@ -43,14 +44,14 @@ QString symboles(const QSet<int> &cases)
     std::sort(liste.begin(), liste.end());
     QStringList ecrits;
     for (int z : liste)
-        ecrits.append(donnees::symbole(z));
+        ecrits.append(Elements::table()[z].symbole);
     return ecrits.isEmpty() ? Textes::tr("(aucune case)") : ecrits.join(u", "_s);
 }
 
 QString structureEcrite(int z)
 {
-    const QString couches = donnees::couches(z);
-    const QStringList electrons = donnees::structure(z).split(u' ', Qt::SkipEmptyParts);
+    const QString &couches = Elements::table()[z].couches;
+    const QStringList electrons = Elements::table()[z].structure.split(u' ', Qt::SkipEmptyParts);
     QStringList parties;
     for (qsizetype i = 0; i < couches.size() && i < electrons.size(); ++i) {
         // Palladium's empty O shell is not written: "K² L⁸ M¹⁸ N¹⁸".
@@ -85,12 +86,13 @@ QString Question::enonce(Support support, int rang) const
     switch (sorte) {
     case ouEstNom:
     case ouEstSymbole: {
-        const QString element = sorte == ouEstNom ? article::avecArticle(donnees::nom(sujet)) : donnees::symbole(sujet);
+        const QString element
+            = sorte == ouEstNom ? article::avecArticle(Elements::table()[sujet].nom) : Elements::table()[sujet].symbole;
         return fiche ? Textes::tr("Où est %1 ? Écris %2 dans sa case.").arg(element, numero)
                      : Textes::tr("Où est %1 ?").arg(element);
     }
     case symboleDe:
-        return Textes::tr("Quel est le symbole %1 ?").arg(article::avecDe(donnees::nom(sujet)));
+        return Textes::tr("Quel est le symbole %1 ?").arg(article::avecDe(Elements::table()[sujet].nom));
     case nomDuNumero:
         return Textes::tr("Quel élément a pour numéro atomique %1 ?").arg(sujet);
     case famille:
@@ -98,7 +100,7 @@ QString Question::enonce(Support support, int rang) const
                      : Textes::tr("Clique sur tous les %1").arg(nomFamille(sujet));
     case metal:
         return Textes::tr("%1 est-il un métal ?")
-            .arg(article::majusculeInitiale(article::avecArticle(donnees::nom(sujet))));
+            .arg(article::majusculeInitiale(article::avecArticle(Elements::table()[sujet].nom)));
     case structureElectronique:
         break;
     }
@@ -113,7 +115,7 @@ QSet<int> Question::casesAttendues() const
         return { sujet };
     QSet<int> membres;
     for (int z = 1; z <= dernier; ++z) {
-        if (donnees::famille(z) == sujet)
+        if (int(Elements::table()[z].famille) == sujet)
             membres.insert(z);
     }
     return membres;
@@ -123,13 +125,13 @@ QString Question::reponseAttendue() const
 {
     switch (sorte) {
     case symboleDe:
-        return donnees::symbole(sujet);
+        return Elements::table()[sujet].symbole;
     case nomDuNumero:
         return designation(sujet);
     case famille:
         return symboles(casesAttendues());
     case metal:
-        return donnees::estMetal(sujet) ? Textes::tr("Oui") : Textes::tr("Non");
+        return Elements::table()[sujet].metal ? Textes::tr("Oui") : Textes::tr("Non");
     case ouEstNom:
     case ouEstSymbole:
     case structureElectronique:

@@ -1,6 +1,6 @@
 #include "Serie.h"
 
-#include "Donnees.h"
+#include "Elements.h"
 #include "Jugement.h"
 #include "Textes.h"
 
@@ -46,10 +46,10 @@ std::optional<Verdict> Serie::reponse(const QString &saisie)
     if (terminee() || questionCourante().saisie() != Saisie::texte)
         return std::nullopt;
     const Question &question = questionCourante();
-    const QString symbole = donnees::symbole(question.sujet);
+    const Element &element = Elements::table()[question.sujet];
     const bool juste = question.sorte == symboleDe
-        ? symboleJuste(saisie, symbole)
-        : nomJuste(saisie, donnees::nom(question.sujet)) || symboleJuste(saisie, symbole);
+        ? symboleJuste(saisie, element.symbole)
+        : nomJuste(saisie, element.nom) || symboleJuste(saisie, element.symbole);
     const QString ecrite = saisie.simplified();
     return enregistre(verdictSurSujet(juste, question.sujet), ecrite.isEmpty() ? Textes::tr("(rien)") : ecrite);
 }
@@ -73,7 +73,7 @@ std::optional<Verdict> Serie::reponseOuiNon(bool oui)
         return std::nullopt;
     const int sujet = questionCourante().sujet;
     return enregistre(
-        verdictSurSujet(oui == donnees::estMetal(sujet), sujet), oui ? Textes::tr("Oui") : Textes::tr("Non"));
+        verdictSurSujet(oui == Elements::table()[sujet].metal, sujet), oui ? Textes::tr("Oui") : Textes::tr("Non"));
 }
 
 Verdict Serie::enregistre(Verdict verdict, const QString &reponseEleve)

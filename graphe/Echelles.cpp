@@ -3,8 +3,6 @@
 #include "DispositionGraphe.h"
 #include "Elements.h"
 #include "Formats.h"
-#include "Isotopes.h"
-#include "Module1.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -59,15 +57,14 @@ QString lectureNombresDeMasse(const QList<double> &valeurs)
 QList<double> nombresDeMasse(int z)
 {
     QList<double> valeurs;
-    for (const Module1::Isotope &isotope : Module1::litIsotopes(Elements::table()[z].isotopes))
+    for (const Isotope &isotope : Elements::table()[z].isotopesNaturels)
         valeurs.append(isotope.nombreDeMasse);
     return valeurs;
 }
 
-// 0 marks an element without a value.
-QList<double> valeurSiConnue(double valeur)
+QList<double> valeurSiConnue(std::optional<float> valeur)
 {
-    return valeur == 0 ? QList<double>() : QList<double> { valeur };
+    return valeur ? QList<double> { *valeur } : QList<double>();
 }
 
 // The radii are given to the thousandth of a nanometre, the unit of the axis:
@@ -76,17 +73,18 @@ QList<double> valeurSiConnue(double valeur)
 // instead of to whichever side its single-precision approximation falls.
 QList<double> rayon(int z)
 {
-    return valeurSiConnue(ui::arrondi(Elements::table()[z].rayon * milliemesParNanometre));
+    const std::optional<float> r = Elements::table()[z].rayon;
+    return r ? QList<double> { double(ui::arrondi(*r * milliemesParNanometre)) } : QList<double>();
 }
 
 QList<double> tfus(int z)
 {
-    return valeurSiConnue(Elements::table()[z].tfus);
+    return valeurSiConnue(Elements::table()[z].fusion);
 }
 
 QList<double> tebul(int z)
 {
-    return valeurSiConnue(Elements::table()[z].tebul);
+    return valeurSiConnue(Elements::table()[z].ebullition);
 }
 
 } // namespace

@@ -90,12 +90,7 @@ void Rechnom::afficher_Click()
     if (choix.isEmpty())
         return;
     // The list is sorted, so its rows say nothing of Z: the name is looked up.
-    const QString texte = choix.front()->text();
-    int trouve = 0;
-    for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-        if (texte == Elements::table()[z].nom)
-            trouve = z;
-    }
+    const int trouve = Elements::table().parNom(choix.front()->text());
     if (trouve == 0)
         return;
     // Returns once the card has been closed; the card has closed this

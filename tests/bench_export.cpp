@@ -1,6 +1,5 @@
 #include "DispositionGraphe.h"
 #include "ExportImage.h"
-#include "Module1.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
 
@@ -15,7 +14,6 @@ class BenchExport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
 
     void exporte_data()
     {

@@ -1,5 +1,4 @@
 #include "DispositionGraphe.h"
-#include "Module1.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
 
@@ -11,7 +10,6 @@ class BenchGraphe : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
 
     void tracegraphe_data()
     {

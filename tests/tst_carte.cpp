@@ -9,7 +9,6 @@
 #include "Forme.h"
 #include "Images.h"
 #include "ImpressionVersFichier.h"
-#include "Module1.h"
 #include "Schemas.h"
 #include "Session.h"
 #include "Surface.h"
@@ -216,12 +215,12 @@ qreal hauteurLigne(qreal points, bool gras = false)
 constexpr int cx = 122;
 constexpr int cy = 161;
 
-QImage diagrammeSeul(const QString &composition, diagramme::Angles &angles)
+QImage diagrammeSeul(const QList<Isotope> &isotopes, diagramme::Angles &angles)
 {
     ui::Surface surface(tailleCarte);
     surface.setFace(ui::Face::Arial);
     surface.setPosition({ 0, 100 });
-    diagramme::dessine(surface, composition, angles);
+    diagramme::dessine(surface, isotopes, angles);
     return surface.image();
 }
 
@@ -262,7 +261,6 @@ class TestCarte : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
 
     // Navigation.
 
@@ -454,7 +452,7 @@ private Q_SLOTS:
         QFETCH(QPointF, point);
         QFETCH(QColor, couleur);
         diagramme::Angles angles;
-        const QImage image = diagrammeSeul(Elements::table()[z].isotopes, angles);
+        const QImage image = diagrammeSeul(Elements::table()[z].isotopesNaturels, angles);
         QCOMPARE(rgbEn(image, point), rgb(couleur));
         // Outside the disc the sheet stays white, and the rim is black.
         QCOMPARE(rgb(image, cx - 65, cy), 0xffffffu);
@@ -464,13 +462,13 @@ private Q_SLOTS:
     void legendSwatchesFollowThePalette()
     {
         diagramme::Angles angles;
-        const QImage oxygene = diagrammeSeul(Elements::table()[8].isotopes, angles);
+        const QImage oxygene = diagrammeSeul(Elements::table()[8].isotopesNaturels, angles);
         QCOMPARE(rgb(oxygene, pastille(0).x(), pastille(0).y()), 0x0000ffu);
         QCOMPARE(rgb(oxygene, pastille(1).x(), pastille(1).y()), 0x00ff00u);
         QCOMPARE(rgb(oxygene, pastille(2).x(), pastille(2).y()), 0x00ffffu);
         QCOMPARE(rgb(oxygene, pastille(3).x(), pastille(3).y()), 0xffffffu);
 
-        const QImage etain = diagrammeSeul(Elements::table()[50].isotopes, angles);
+        const QImage etain = diagrammeSeul(Elements::table()[50].isotopesNaturels, angles);
         QCOMPARE(rgb(etain, pastille(3).x(), pastille(3).y()), 0xff0000u);
         QCOMPARE(rgb(etain, pastille(4).x(), pastille(4).y()), 0xff00ffu);
         QCOMPARE(rgb(etain, pastille(5).x(), pastille(5).y()), 0xffff00u);
@@ -494,26 +492,6 @@ private Q_SLOTS:
         QCOMPARE(a.police.pixelSize(), ui::pixelsDePoints(8));
         QCOMPARE(a.couleur, QColor(0, 0, 200));
         QVERIFY(proche(a.ligneDeBase.x(), 2 * cx + 2 * hauteurLigne(8)));
-    }
-
-    void aBadCompositionDrawsWhatItCanAndStops()
-    {
-        diagramme::Angles angles;
-        PageEnregistree page;
-        {
-            QPainter peintre(&page);
-            ui::Surface surface(peintre, tailleCarte);
-            surface.setPosition({ 0, 100 });
-            const int ys2 = diagramme::dessine(surface, u"16*60*17*x*18*20*"_s, angles);
-            QCOMPARE(ys2, ui::arrondi(ui::arrondi(cy - 3.5 * hauteurLigne(8)) + 11 * hauteurLigne(8)));
-            diagramme::dessine(surface, u"16*60*17"_s, angles);
-            diagramme::dessine(surface, u""_s, angles);
-        }
-        qsizetype lignesDeLegende = 0;
-        for (const Texte &t : page.moteur.textes)
-            lignesDeLegende += t.texte == u"A"_s;
-        QCOMPARE(lignesDeLegende, 2);
-        QCOMPARE(angles.angle, 0.0f); // the empty composition started afresh
     }
 
     void withoutStableIsotopeTheRadioactivitySignStands()

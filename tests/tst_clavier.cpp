@@ -1,5 +1,4 @@
 #include "Clavier.h"
-#include "Module1.h"
 #include "Session.h"
 #include "Tableau.h"
 

@@ -1,6 +1,5 @@
 #include "Aide.h"
 #include "Graphe.h"
-#include "Module1.h"
 #include "ProchainModal.h"
 #include "Session.h"
 #include "Tableau.h"

@@ -18,33 +18,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("metal");
         QTest::addColumn<bool>("radioactif");
         QTest::addColumn<bool>("sublime");
-        QTest::addColumn<QString>("indice");
+        QTest::addColumn<int>("atomes");
         QTest::addColumn<int>("ligne");
         QTest::addColumn<int>("colonne");
         const int solide = int(Etat::solide), liquide = int(Etat::liquide), gaz = int(Etat::gaz);
-        QTest::newRow("hydrogène") << 1 << gaz << int(Famille::aucune) << false << false << false << u"2"_s << 1 << 1;
-        QTest::newRow("carbone") << 6 << solide << int(Famille::aucune) << false << false << true << QString() << 2
-                                 << 14;
-        QTest::newRow("sodium") << 11 << solide << int(Famille::alcalins) << true << false << false << QString() << 3
-                                << 1;
-        QTest::newRow("soufre") << 16 << solide << int(Famille::aucune) << false << false << false << u"8"_s << 3 << 16;
-        QTest::newRow("chlore") << 17 << gaz << int(Famille::halogenes) << false << false << false << u"2"_s << 3 << 17;
-        QTest::newRow("arsenic") << 33 << solide << int(Famille::aucune) << false << false << true << QString() << 4
-                                 << 15;
-        QTest::newRow("technétium") << 43 << solide << int(Famille::aucune) << true << true << false << QString() << 5
-                                    << 7;
-        QTest::newRow("cérium") << 58 << solide << int(Famille::aucune) << true << false << false << QString() << 8
-                                << 4;
-        QTest::newRow("mercure") << 80 << liquide << int(Famille::aucune) << true << false << false << QString() << 6
-                                 << 12;
-        QTest::newRow("bismuth") << 83 << solide << int(Famille::aucune) << true << false << false << QString() << 6
-                                 << 15;
-        QTest::newRow("polonium") << 84 << solide << int(Famille::aucune) << true << true << false << QString() << 6
-                                  << 16;
-        QTest::newRow("radon") << 86 << gaz << int(Famille::gazNobles) << false << true << false << QString() << 6
-                               << 18;
-        QTest::newRow("lawrencium") << 103 << solide << int(Famille::aucune) << true << true << false << QString() << 9
-                                    << 17;
+        QTest::newRow("hydrogène") << 1 << gaz << int(Famille::aucune) << false << false << false << 2 << 1 << 1;
+        QTest::newRow("carbone") << 6 << solide << int(Famille::aucune) << false << false << true << 1 << 2 << 14;
+        QTest::newRow("sodium") << 11 << solide << int(Famille::alcalins) << true << false << false << 1 << 3 << 1;
+        QTest::newRow("soufre") << 16 << solide << int(Famille::aucune) << false << false << false << 8 << 3 << 16;
+        QTest::newRow("chlore") << 17 << gaz << int(Famille::halogenes) << false << false << false << 2 << 3 << 17;
+        QTest::newRow("arsenic") << 33 << solide << int(Famille::aucune) << false << false << true << 1 << 4 << 15;
+        QTest::newRow("technétium") << 43 << solide << int(Famille::aucune) << true << true << false << 1 << 5 << 7;
+        QTest::newRow("cérium") << 58 << solide << int(Famille::aucune) << true << false << false << 1 << 8 << 4;
+        QTest::newRow("mercure") << 80 << liquide << int(Famille::aucune) << true << false << false << 1 << 6 << 12;
+        QTest::newRow("bismuth") << 83 << solide << int(Famille::aucune) << true << false << false << 1 << 6 << 15;
+        QTest::newRow("polonium") << 84 << solide << int(Famille::aucune) << true << true << false << 1 << 6 << 16;
+        QTest::newRow("radon") << 86 << gaz << int(Famille::gazNobles) << false << true << false << 1 << 6 << 18;
+        QTest::newRow("lawrencium") << 103 << solide << int(Famille::aucune) << true << true << false << 1 << 9 << 17;
     }
 
     void recordsCarryTheDerivedFacts()
@@ -52,22 +42,46 @@ private Q_SLOTS:
         QFETCH(int, z);
         const Element &e = Elements::table()[z];
         QCOMPARE(e.z, z);
-        QTEST(int(e.etatPhysique), "etat");
-        QTEST(int(e.familleChimique), "famille");
+        QTEST(int(e.etat), "etat");
+        QTEST(int(e.famille), "famille");
         QTEST(e.metal, "metal");
         QTEST(e.radioactif, "radioactif");
         QTEST(e.sublime, "sublime");
-        QTEST(e.indiceCorpsSimple, "indice");
+        QTEST(e.atomesParMolecule, "atomes");
         QTEST(e.place.ligne, "ligne");
         QTEST(e.place.colonne, "colonne");
     }
 
     void naturalIsotopesAreKnownForStableElementsOnly()
     {
-        QVERIFY(Elements::table()[11].isotopesNaturels);
-        QVERIFY(Elements::table()[92].isotopesNaturels);
-        QVERIFY(!Elements::table()[43].isotopesNaturels);
-        QVERIFY(!Elements::table()[103].isotopesNaturels);
+        QVERIFY(!Elements::table()[11].isotopesNaturels.isEmpty());
+        QVERIFY(!Elements::table()[92].isotopesNaturels.isEmpty());
+        QVERIFY(Elements::table()[43].isotopesNaturels.isEmpty());
+        QVERIFY(Elements::table()[103].isotopesNaturels.isEmpty());
+    }
+
+    void elementsAreFoundBySymbolAndByName_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("parSymbole");
+        QTest::addColumn<int>("sansCasse");
+        QTest::addColumn<int>("parNom");
+        QTest::newRow("Co") << u"Co"_s << 27 << 27 << 0;
+        QTest::newRow("CO") << u"CO"_s << 0 << 27 << 0;
+        QTest::newRow("na") << u"na"_s << 0 << 11 << 0;
+        QTest::newRow("last") << u"Lr"_s << 103 << 103 << 0;
+        QTest::newRow("étain") << u"étain"_s << 0 << 0 << 50;
+        QTest::newRow("without its accent") << u"etain"_s << 0 << 0 << 0;
+        QTest::newRow("with a capital") << u"Sodium"_s << 0 << 0 << 0;
+        QTest::newRow("empty") << QString() << 0 << 0 << 0;
+        QTest::newRow("symbol with a blank") << u"Co "_s << 0 << 0 << 0;
+    }
+    void elementsAreFoundBySymbolAndByName()
+    {
+        QFETCH(QString, texte);
+        QTEST(Elements::table().parSymbole(texte), "parSymbole");
+        QTEST(Elements::table().parSymboleSansCasse(texte), "sansCasse");
+        QTEST(Elements::table().parNom(texte), "parNom");
     }
 
     void anElementOutsideTheTableIsRejected()

@@ -1,7 +1,7 @@
 #include "Article.h"
+#include "Elements.h"
 #include "Generateur.h"
 #include "Jugement.h"
-#include "Module1.h"
 #include "Question.h"
 #include "Reglage.h"
 #include "Serie.h"
@@ -32,10 +32,10 @@ std::optional<Verdict> joueLaBonneReponse(Serie &serie)
     case Saisie::plusieursCases:
         return serie.valide(question.casesAttendues());
     case Saisie::texte:
-        return serie.reponse(
-            question.sorte == symboleDe ? Module1::symbole(question.sujet) : Module1::nom(question.sujet));
+        return serie.reponse(question.sorte == symboleDe ? Elements::table()[question.sujet].symbole
+                                                         : Elements::table()[question.sujet].nom);
     case Saisie::ouiNon:
-        return serie.reponseOuiNon(Module1::estMetal(question.sujet));
+        return serie.reponseOuiNon(Elements::table()[question.sujet].metal);
     }
     return std::nullopt;
 }
@@ -61,7 +61,6 @@ class TestExercices : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Module1::remplittout(); }
 
     void everySeriesKeepsToItsRangeWithoutRepeatAndItsAnswersAreRight_data()
     {
@@ -96,7 +95,7 @@ private slots:
                     QCOMPARE(electrons(question.enonce().section(u' ', 5, -2)), question.sujet);
                 if (sorte == famille) {
                     for (int z : question.casesAttendues())
-                        QCOMPARE(int(Module1::famille(z)), question.sujet);
+                        QCOMPARE(int(Elements::table()[z].famille), question.sujet);
                 }
                 const auto verdict = joueLaBonneReponse(serie);
                 QVERIFY(verdict && verdict->juste);
@@ -157,8 +156,8 @@ private slots:
 
     void everyNameTakesAMasculineOrElidedArticle()
     {
-        for (int z = Module1::premierElement; z <= Module1::dernierElement; ++z) {
-            const QString groupe = article::avecArticle(Module1::nom(z));
+        for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+            const QString groupe = article::avecArticle(Elements::table()[z].nom);
             QVERIFY2(groupe.startsWith(u"le "_s) || groupe.startsWith(u"l'"_s), qPrintable(groupe));
             QVERIFY(!groupe.startsWith(u"la "_s));
         }

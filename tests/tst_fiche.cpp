@@ -2,7 +2,6 @@
 #include "Encre.h"
 #include "Fiche.h"
 #include "Generateur.h"
-#include "Module1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,11 +71,7 @@ class TestFiche : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Module1::remplittout();
-        QVERIFY(dossier.isValid());
-    }
+    void initTestCase() { QVERIFY(dossier.isValid()); }
 
     void theAnswerKeyGivesEachQuestionsAnswer_data()
     {

@@ -1,4 +1,4 @@
-#include "ElementsFormule.h"
+#include "Elements.h"
 #include "Formule.h"
 
 #include <QTest>
@@ -9,16 +9,16 @@ using Atomes = QList<std::pair<QString, double>>;
 
 namespace {
 
-const ElementsFormule &elements()
+const Elements &elements()
 {
-    return ElementsFormule::programme();
+    return Elements::table();
 }
 
 Atomes atomes(const Formule &f)
 {
     Atomes liste;
     for (const Constituant &c : f.constituants)
-        liste.append({ elements().symbole(c.z), c.atomes });
+        liste.append({ elements()[c.z].symbole, c.atomes });
     return liste;
 }
 

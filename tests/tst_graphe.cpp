@@ -1,9 +1,9 @@
 #include "DispositionGraphe.h"
 #include "Echelles.h"
+#include "Elements.h"
 #include "Formats.h"
 #include "Graphe.h"
 #include "Lecture.h"
-#include "Module1.h"
 #include "Session.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
@@ -104,7 +104,6 @@ class TestGraphe : public QObject
     Session session;
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
 
     void theZAxisWithItsTicksAndLabelsLiesAtYorigine_data()
     {
@@ -303,12 +302,13 @@ private Q_SLOTS:
     {
         QFETCH(int, choix);
         const QImage image = rendu(choix).image;
-        const Module1::Table<float> &colonne = choix == 3 ? Module1::tfus : Module1::tebul;
         const double degresParPixel = choix == 3 ? 10 : 15;
-        for (int z = 1; z <= 103; ++z)
-            if (colonne(z) != 0)
-                QVERIFY2(image.pixelColor(xDeZ(z), 460 - ui::arrondi(colonne(z) / degresParPixel)) == ui::bleu,
+        for (int z = 1; z <= 103; ++z) {
+            const Element &e = Elements::table()[z];
+            if (const std::optional<float> t = choix == 3 ? e.fusion : e.ebullition)
+                QVERIFY2(image.pixelColor(xDeZ(z), 460 - ui::arrondi(*t / degresParPixel)) == ui::bleu,
                     qPrintable(QString::number(z)));
+        }
     }
 
     void theLineRunsWithoutGapToTheLastValue_data()

@@ -2,7 +2,7 @@
 #include "Clavier.h"
 #include "DialogueExercices.h"
 #include "Disposition.h"
-#include "Donnees.h"
+#include "Elements.h"
 #include "Generateur.h"
 #include "ImageCase.h"
 #include "JeuSurTableau.h"
@@ -44,7 +44,8 @@ Reglage reglage(Sortes sortes, int nombre = 10, int variante = 0)
 // The right answer typed for a question asked in a field.
 QString reponseTapee(const Question &question)
 {
-    return question.sorte == symboleDe ? donnees::symbole(question.sujet) : donnees::nom(question.sujet).toUpper();
+    return question.sorte == symboleDe ? Elements::table()[question.sujet].symbole
+                                       : Elements::table()[question.sujet].nom.toUpper();
 }
 
 // The arrow keys that take the keyboard from box `de` to box `a`.
@@ -143,7 +144,7 @@ public:
             }
             break;
         case Saisie::ouiNon: {
-            const bool oui = donnees::estMetal(question.sujet);
+            const bool oui = Elements::table()[question.sujet].metal;
             if (clavier) {
                 // A mnemonic presses its button after a short animation.
                 auto *enonce = enfant<QLabel>(u"questionJeu"_s);

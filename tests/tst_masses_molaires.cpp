@@ -1,4 +1,4 @@
-#include "ElementsFormule.h"
+#include "Elements.h"
 #include "Formule.h"
 #include "Periodictable.h"
 
@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QFETCH(double, reference);
         QFETCH(QString, raison);
 
-        const Formule f = analyseFormule(formule, ElementsFormule::programme());
+        const Formule f = analyseFormule(formule, Elements::table());
         QVERIFY2(f.valide(), qPrintable(f.erreur->message));
         const double ecart = std::abs(f.masseMolaire - reference);
         const QString valeurs

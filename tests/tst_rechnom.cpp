@@ -1,5 +1,4 @@
 #include "ListeNoms.h"
-#include "Module1.h"
 #include "Rechnom.h"
 #include "Session.h"
 
@@ -57,7 +56,6 @@ class TestRechnom : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Module1::remplittout(); }
 
     void namesAreSortedAsInAFrenchDictionary()
     {

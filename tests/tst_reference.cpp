@@ -1,5 +1,4 @@
-#include "Isotopes.h"
-#include "Module1.h"
+#include "Elements.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,7 +13,8 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace Module1;
+using forme::dernierElement;
+using forme::premierElement;
 
 // The element tables checked against Debian's Blue Obelisk Data Repository
 // (package bodr). Any difference beyond the tolerances must stand in the table
@@ -36,7 +36,7 @@ struct ElementDeReference {
 
 struct IsotopeNaturel {
     int nombreDeMasse;
-    double abondance; // percent
+    double pourcentage;
 };
 
 struct Reference {
@@ -148,13 +148,19 @@ QList<int> couchesDeConfiguration(const Reference &r, int z)
     return parCouche;
 }
 
+const Element &element(int z)
+{
+    return Elements::table()[z];
+}
+
 // One property compared: an empty result means agreement.
 using Comparaison = QString (*)(const Reference &, int z);
 
 QString compareSymbole(const Reference &r, int z)
 {
     const QString attendu = r.elements.value(z).symbole;
-    return symbole(z) == attendu ? QString() : symbole(z) + u" / "_s + attendu;
+    const QString &symbole = element(z).symbole;
+    return symbole == attendu ? QString() : symbole + u" / "_s + attendu;
 }
 
 // Within 0.5 %; an element without a natural isotope has the mass number of
@@ -164,16 +170,17 @@ QString compareMasse(const Reference &r, int z)
 {
     const double attendu = r.elements.value(z).masse;
     const bool naturel = r.isotopes.contains(z);
-    const bool accord = naturel ? std::abs(masse(z) - attendu) <= 0.005 * attendu : masse(z) == std::round(attendu);
-    return accord ? QString() : QString::number(masse(z)) + u" / "_s + QString::number(attendu);
+    const double masse = element(z).masse;
+    const bool accord = naturel ? std::abs(masse - attendu) <= 0.005 * attendu : masse == std::round(attendu);
+    return accord ? QString() : QString::number(masse) + u" / "_s + QString::number(attendu);
 }
 
 // Within 5 % in kelvin, where both give a value.
-QString compareTemperature(float celsius, std::optional<double> kelvin)
+QString compareTemperature(std::optional<float> celsius, std::optional<double> kelvin)
 {
-    if (celsius == 0 || !kelvin)
+    if (!celsius || !kelvin)
         return {};
-    const double k = celsius + 273.15;
+    const double k = *celsius + 273.15;
     return std::abs(k - *kelvin) <= 0.05 * *kelvin
         ? QString()
         : QString::number(k) + u" K / "_s + QString::number(*kelvin) + u" K"_s;
@@ -181,37 +188,38 @@ QString compareTemperature(float celsius, std::optional<double> kelvin)
 
 QString compareFusion(const Reference &r, int z)
 {
-    return compareTemperature(tfus(z), r.elements.value(z).fusion);
+    return compareTemperature(element(z).fusion, r.elements.value(z).fusion);
 }
 
 QString compareEbullition(const Reference &r, int z)
 {
-    return compareTemperature(tebul(z), r.elements.value(z).ebullition);
+    return compareTemperature(element(z).ebullition, r.elements.value(z).ebullition);
 }
 
 QString compareDecouverte(const Reference &r, int z)
 {
     const std::optional<int> attendu = r.elements.value(z).decouverte;
-    if (!attendu || decouverte(z) == float(*attendu))
+    const std::optional<int> annee = element(z).decouverte;
+    if (!attendu || (*attendu == 0 ? !annee : annee == *attendu))
         return {};
-    return QString::number(decouverte(z)) + u" / "_s + QString::number(*attendu);
+    return (annee ? QString::number(*annee) : u"antiquity"_s) + u" / "_s + QString::number(*attendu);
 }
 
 // The same mass numbers, each abundance within one percentage point.
 QString compareIsotopes(const Reference &r, int z)
 {
-    const QList<Isotope> stockes = Module1::litIsotopes(isotopes(z));
+    const QList<Isotope> &stockes = element(z).isotopesNaturels;
     const QList<IsotopeNaturel> attendus = r.isotopes.value(z);
-    auto ecrit = [](auto liste) {
+    auto ecrit = [](const auto &liste) {
         QStringList s;
         for (const auto &i : liste)
-            s.append(QString::number(i.nombreDeMasse) + u':' + QString::number(i.abondance));
+            s.append(QString::number(i.nombreDeMasse) + u':' + QString::number(i.pourcentage));
         return s.join(u' ');
     };
     bool accord = stockes.size() == attendus.size();
     for (qsizetype i = 0; accord && i < stockes.size(); ++i)
         accord = stockes[i].nombreDeMasse == attendus[i].nombreDeMasse
-            && std::abs(stockes[i].abondance - attendus[i].abondance) <= 1.0;
+            && std::abs(stockes[i].pourcentage - attendus[i].pourcentage) <= 1.0;
     return accord ? QString() : ecrit(stockes) + u" / "_s + ecrit(attendus);
 }
 
@@ -220,7 +228,7 @@ QString compareStructure(const Reference &r, int z)
     if (r.elements.value(z).configuration.isEmpty())
         return {};
     QList<int> stockee;
-    for (const QString &n : structure(z).split(u' ', Qt::SkipEmptyParts))
+    for (const QString &n : element(z).structure.split(u' ', Qt::SkipEmptyParts))
         stockee.append(n.toInt());
     const QList<int> attendue = couchesDeConfiguration(r, z);
     if (stockee == attendue)
@@ -228,7 +236,7 @@ QString compareStructure(const Reference &r, int z)
     QStringList s;
     for (int n : attendue)
         s.append(QString::number(n));
-    return structure(z) + u" / "_s + s.join(u' ');
+    return element(z).structure + u" / "_s + s.join(u' ');
 }
 
 struct Propriete {
@@ -415,7 +423,6 @@ class TestReference : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        remplittout();
         QString erreur;
         if (!lit(u"elements.xml"_s, litListeElements, reference, erreur)
             || !lit(u"isotopes.xml"_s, litListeIsotopes, reference, erreur))
@@ -455,7 +462,7 @@ private Q_SLOTS:
     {
         QCOMPARE(nomsFrancais.size(), dernierElement);
         for (int z = premierElement; z <= dernierElement; ++z)
-            QCOMPARE(nom(z), nomsFrancais.at(z - 1));
+            QCOMPARE(element(z).nom, nomsFrancais.at(z - 1));
     }
 
     void descriptionsStateTheCorrectedFacts_data()
@@ -477,7 +484,7 @@ private Q_SLOTS:
     {
         QFETCH(int, z);
         QFETCH(QString, passage);
-        QVERIFY2(description(z).contains(passage), qPrintable(description(z)));
+        QVERIFY2(element(z).description.contains(passage), qPrintable(element(z).description));
     }
 
     void noTextKeepsAMisspelling()
@@ -485,8 +492,8 @@ private Q_SLOTS:
         const QStringList fautes = { u"therbium"_s, u"lanpes"_s, u"extêmement"_s, u"points commun "_s };
         for (int z = premierElement; z <= dernierElement; ++z)
             for (const QString &faute : fautes) {
-                QVERIFY2(!description(z).contains(faute), qPrintable(description(z)));
-                QVERIFY2(!nom(z).contains(faute), qPrintable(nom(z)));
+                QVERIFY2(!element(z).description.contains(faute), qPrintable(element(z).description));
+                QVERIFY2(!element(z).nom.contains(faute), qPrintable(element(z).nom));
             }
     }
 };

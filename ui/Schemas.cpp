@@ -101,10 +101,7 @@ AspectEtat aspect(Etat etat)
 class SchemaEtatPhysique : public Schema
 {
 public:
-    void fondCase(Surface &canevas, const Element &e) const override
-    {
-        fondPlein(canevas, aspect(e.etatPhysique).couleur);
-    }
+    void fondCase(Surface &canevas, const Element &e) const override { fondPlein(canevas, aspect(e.etat).couleur); }
     void legende(Surface &legende) const override
     {
         echantillonsEncadres(legende,
@@ -113,7 +110,7 @@ public:
                 { { 10, 41 }, { 25, 56 }, teintes::solide, tr("solide"), { 35, 41 } } });
     }
     bool noteConditionsNormales() const override { return true; }
-    cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etatPhysique).teinte; }
+    cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etat).teinte; }
     QString sousTitre() const override { return tr("État physique"); }
 };
 
@@ -177,7 +174,7 @@ class SchemaFamilles : public Schema
 public:
     void fondCase(Surface &canevas, const Element &e) const override
     {
-        switch (e.familleChimique) {
+        switch (e.famille) {
         case Famille::alcalins:
             fondPlein(canevas, teintes::alcalins);
             return;
@@ -211,8 +208,7 @@ public:
     }
     cadre::Teinte teinteCadre(const Element &e) const override
     {
-        return e.familleChimique == Famille::aucune ? cadre::aucune
-                                                    : cadre::Teinte(cadre::alcalins - 1 + int(e.familleChimique));
+        return e.famille == Famille::aucune ? cadre::aucune : cadre::Teinte(cadre::alcalins - 1 + int(e.famille));
     }
     QString sousTitre() const override { return tr("Familles chimiques"); }
 };

@@ -51,8 +51,10 @@ void traceSphere(Surface &dessine, float r)
 // afterwards. A page or a file gets them traced.
 void dessineSphere(Surface &dessine, const Element &e)
 {
+    if (!e.rayon)
+        return;
     if (!dessine.retenue()) {
-        traceSphere(dessine, e.rayon);
+        traceSphere(dessine, *e.rayon);
         return;
     }
     static std::map<std::pair<int, qreal>, QImage> spheres;
@@ -60,7 +62,7 @@ void dessineSphere(Surface &dessine, const Element &e)
     auto trouvee = spheres.find(cle);
     if (trouvee == spheres.end()) {
         Surface sphere(dessine.taille(), dessine.ratio(), Qt::transparent);
-        traceSphere(sphere, e.rayon);
+        traceSphere(sphere, *e.rayon);
         trouvee = spheres.emplace(cle, sphere.image()).first;
     }
     dessine.peint({ 0, 0 }, trouvee->second);
