@@ -61,7 +61,7 @@ QString fiche(int z)
         tr("Numéro atomique : Z = %1").arg(z),
         tr("Symbole : %1").arg(element.symbole),
         tr("Nom : %1").arg(element.nom),
-        tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::nombreGeneral(element.masse, locale)),
+        tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::masseMolaire(element.masse)),
         isotopes(element),
         structure(element),
         tr("Température d'ébullition : %1").arg(temperature(element.ebullition)),

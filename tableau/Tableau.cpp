@@ -547,7 +547,7 @@ void Tableau::P_MouseMove(int index, int, int, float, float)
     nomCle->setText(ecrits & ui::ecritNom ? element.nom : QString());
     symboleCle->setText(ecrits & ui::ecritSymbole ? element.symbole : QString());
     numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(index) : QString());
-    masseCle->setText(ui::nombreDecimales(element.masse, 1, 2, ui::localeNombres()));
+    masseCle->setText(ui::masseMolaire(element.masse));
 }
 
 void Tableau::P_Click(int index)

@@ -102,11 +102,11 @@ private Q_SLOTS:
         auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
         QCOMPARE(tableau->rowCount(), 3);
         QCOMPARE(
-            ligne(tableau, 0), (QStringList { u"H"_s, u"hydrogène"_s, u"2"_s, u"1,0"_s, u"2,0"_s, u"2,0\u00a0%"_s }));
+            ligne(tableau, 0), (QStringList { u"H"_s, u"hydrogène"_s, u"2"_s, u"1,0"_s, u"2,0"_s, u"2,1\u00a0%"_s }));
         QCOMPARE(
             ligne(tableau, 1), (QStringList { u"S"_s, u"soufre"_s, u"1"_s, u"32,1"_s, u"32,1"_s, u"32,7\u00a0%"_s }));
         QCOMPARE(
-            ligne(tableau, 2), (QStringList { u"O"_s, u"oxygène"_s, u"4"_s, u"16,0"_s, u"64,0"_s, u"65,2\u00a0%"_s }));
+            ligne(tableau, 2), (QStringList { u"O"_s, u"oxygène"_s, u"4"_s, u"16,0"_s, u"64,0"_s, u"65,3\u00a0%"_s }));
         QVERIFY(controle<QLabel>(fenetre, u"messageErreur"_s)->text().isEmpty());
 
         // Each keystroke recomputes: one more character, another substance.
@@ -185,12 +185,12 @@ private Q_SLOTS:
         QApplication::clipboard()->clear();
         QTest::mouseClick(controle<QPushButton>(fenetre, u"boutonCopier"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
-            u"M(CuSO₄·5H₂O) = 249,6\u00a0g·mol⁻¹\n"
+            u"M(CuSO₄·5H₂O) = 249,7\u00a0g·mol⁻¹\n"
             "Symbole\tNom\tNombre d'atomes\tM (g·mol⁻¹)\tContribution (g·mol⁻¹)\t% en masse\n"
-            "Cu\tcuivre\t1\t63,5\t63,5\t25,4\u00a0%\n"
-            "S\tsoufre\t1\t32,1\t32,1\t12,9\u00a0%\n"
+            "Cu\tcuivre\t1\t63,5\t63,5\t25,5\u00a0%\n"
+            "S\tsoufre\t1\t32,1\t32,1\t12,8\u00a0%\n"
             "O\toxygène\t9\t16,0\t144,0\t57,7\u00a0%\n"
-            "H\thydrogène\t10\t1,0\t10,0\t4,0\u00a0%\n"_s);
+            "H\thydrogène\t10\t1,0\t10,1\t4,0\u00a0%\n"_s);
     }
 
     // A fractional hydrate's counts keep their decimals; whole counts stay whole.
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(tableau->item(2, 2)->text(), u"4,5"_s);
         QCOMPARE(tableau->item(3, 2)->text(), u"1"_s);
         QCOMPARE(
-            controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte(), u"M(CaSO₄·½H₂O) = 145,2\u00a0g·mol⁻¹"_s);
+            controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte(), u"M(CaSO₄·½H₂O) = 145,1\u00a0g·mol⁻¹"_s);
     }
 
     void aClickedRowAsksForItsCard()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 using Atomes = QList<std::pair<QString, double>>;
@@ -26,8 +28,10 @@ Atomes atomes(const Formule &f)
 
 Q_DECLARE_METATYPE(Atomes)
 
-// The masses below are worked by hand from the masses the cards show:
-// H 1, C 12, N 14, O 16, Na 23, Al 27, S 32,1, Cl 35,5, Ca 40,1, Co 58,9, Cu 63,5.
+// The masses below are worked by hand from the standard atomic weights and
+// rounded to one decimal, as the calculator shows them: H 1,0080, C 12,011,
+// N 14,007, O 15,999, Na 22,990, Al 26,982, S 32,06, Cl 35,45, Ca 40,078,
+// Cr 51,996, Fe 55,845, Co 58,933, Cu 63,546.
 class TestFormule : public QObject
 {
     Q_OBJECT
@@ -43,25 +47,28 @@ private Q_SLOTS:
 
         QTest::newRow("sulfuric acid") << u"H2SO4"_s << Atomes { { u"H"_s, 2 }, { u"S"_s, 1 }, { u"O"_s, 4 } } << 98.1
                                        << qint64(0) << u"H₂SO₄"_s;
+        QTest::newRow("sucrose, summed before rounding")
+            << u"C12H22O11"_s << Atomes { { u"C"_s, 12 }, { u"H"_s, 22 }, { u"O"_s, 11 } } << 342.3 << qint64(0)
+            << u"C₁₂H₂₂O₁₁"_s;
         QTest::newRow("cobalt") << u"Co"_s << Atomes { { u"Co"_s, 1 } } << 58.9 << qint64(0) << u"Co"_s;
         QTest::newRow("carbon monoxide") << u"CO"_s << Atomes { { u"C"_s, 1 }, { u"O"_s, 1 } } << 28.0 << qint64(0)
                                          << u"CO"_s;
         QTest::newRow("parentheses") << u"Ca(OH)2"_s << Atomes { { u"Ca"_s, 1 }, { u"O"_s, 2 }, { u"H"_s, 2 } } << 74.1
                                      << qint64(0) << u"Ca(OH)₂"_s;
         QTest::newRow("group counted") << u"Al2(SO4)3"_s << Atomes { { u"Al"_s, 2 }, { u"S"_s, 3 }, { u"O"_s, 12 } }
-                                       << 342.3 << qint64(0) << u"Al₂(SO₄)₃"_s;
+                                       << 342.1 << qint64(0) << u"Al₂(SO₄)₃"_s;
         QTest::newRow("brackets around parentheses")
             << u"[Cu(NH3)4]SO4"_s
-            << Atomes { { u"Cu"_s, 1 }, { u"N"_s, 4 }, { u"H"_s, 12 }, { u"S"_s, 1 }, { u"O"_s, 4 } } << 227.6
+            << Atomes { { u"Cu"_s, 1 }, { u"N"_s, 4 }, { u"H"_s, 12 }, { u"S"_s, 1 }, { u"O"_s, 4 } } << 227.7
             << qint64(0) << u"[Cu(NH₃)₄]SO₄"_s;
         QTest::newRow("hydrate, middle dot")
-            << u"CuSO4·5H2O"_s << Atomes { { u"Cu"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 9 }, { u"H"_s, 10 } } << 249.6
+            << u"CuSO4·5H2O"_s << Atomes { { u"Cu"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 9 }, { u"H"_s, 10 } } << 249.7
             << qint64(0) << u"CuSO₄·5H₂O"_s;
         QTest::newRow("hydrate, full stop")
-            << u"CuSO4.5H2O"_s << Atomes { { u"Cu"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 9 }, { u"H"_s, 10 } } << 249.6
+            << u"CuSO4.5H2O"_s << Atomes { { u"Cu"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 9 }, { u"H"_s, 10 } } << 249.7
             << qint64(0) << u"CuSO₄·5H₂O"_s;
         QTest::newRow("hydrate, star, no coefficient")
-            << u"CaCl2*H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"Cl"_s, 2 }, { u"H"_s, 2 }, { u"O"_s, 1 } } << 129.1
+            << u"CaCl2*H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"Cl"_s, 2 }, { u"H"_s, 2 }, { u"O"_s, 1 } } << 129.0
             << qint64(0) << u"CaCl₂·H₂O"_s;
         QTest::newRow("pasted subscripts")
             << u"H₂SO₄"_s << Atomes { { u"H"_s, 2 }, { u"S"_s, 1 }, { u"O"_s, 4 } } << 98.1 << qint64(0) << u"H₂SO₄"_s;
@@ -69,7 +76,7 @@ private Q_SLOTS:
             << u"  H2 SO4 \t"_s << Atomes { { u"H"_s, 2 }, { u"S"_s, 1 }, { u"O"_s, 4 } } << 98.1 << qint64(0)
             << u"H₂SO₄"_s;
         QTest::newRow("same element twice") << u"CH3COOH"_s << Atomes { { u"C"_s, 2 }, { u"H"_s, 4 }, { u"O"_s, 2 } }
-                                            << 60.0 << qint64(0) << u"CH₃COOH"_s;
+                                            << 60.1 << qint64(0) << u"CH₃COOH"_s;
         QTest::newRow("charge after caret")
             << u"SO4^2-"_s << Atomes { { u"S"_s, 1 }, { u"O"_s, 4 } } << 96.1 << qint64(-2) << u"SO₄²⁻"_s;
         QTest::newRow("charge after blank")
@@ -90,7 +97,7 @@ private Q_SLOTS:
             << u"Fe+3"_s << Atomes { { u"Fe"_s, 1 } } << 55.8 << qint64(3) << u"Fe³⁺"_s;
         QTest::newRow("unicode minus") << u"Cl−"_s << Atomes { { u"Cl"_s, 1 } } << 35.5 << qint64(-1) << u"Cl⁻"_s;
         QTest::newRow("charge after brackets")
-            << u"[Cu(NH3)4]2+"_s << Atomes { { u"Cu"_s, 1 }, { u"N"_s, 4 }, { u"H"_s, 12 } } << 131.5 << qint64(2)
+            << u"[Cu(NH3)4]2+"_s << Atomes { { u"Cu"_s, 1 }, { u"N"_s, 4 }, { u"H"_s, 12 } } << 131.7 << qint64(2)
             << u"[Cu(NH₃)₄]²⁺"_s;
         QTest::newRow("charge after parentheses")
             << u"(SO4)2-"_s << Atomes { { u"S"_s, 1 }, { u"O"_s, 4 } } << 96.1 << qint64(-2) << u"(SO₄)²⁻"_s;
@@ -107,27 +114,27 @@ private Q_SLOTS:
         QTest::newRow("state after a caret charge")
             << u"SO4^2-(aq)"_s << Atomes { { u"S"_s, 1 }, { u"O"_s, 4 } } << 96.1 << qint64(-2) << u"SO₄²⁻"_s;
         QTest::newRow("half a water, decimal point")
-            << u"CaSO4·0.5H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 4.5 }, { u"H"_s, 1 } } << 145.2
+            << u"CaSO4·0.5H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 4.5 }, { u"H"_s, 1 } } << 145.1
             << qint64(0) << u"CaSO₄·0,5H₂O"_s;
         QTest::newRow("half a water, decimal comma")
-            << u"CaSO4·0,5H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 4.5 }, { u"H"_s, 1 } } << 145.2
+            << u"CaSO4·0,5H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 4.5 }, { u"H"_s, 1 } } << 145.1
             << qint64(0) << u"CaSO₄·0,5H₂O"_s;
         QTest::newRow("half a water, fraction")
-            << u"CaSO4·½H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 4.5 }, { u"H"_s, 1 } } << 145.2
+            << u"CaSO4·½H2O"_s << Atomes { { u"Ca"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 4.5 }, { u"H"_s, 1 } } << 145.1
             << qint64(0) << u"CaSO₄·½H₂O"_s;
         QTest::newRow("hydrate, French comma")
-            << u"CuSO4,5H2O"_s << Atomes { { u"Cu"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 9 }, { u"H"_s, 10 } } << 249.6
+            << u"CuSO4,5H2O"_s << Atomes { { u"Cu"_s, 1 }, { u"S"_s, 1 }, { u"O"_s, 9 }, { u"H"_s, 10 } } << 249.7
             << qint64(0) << u"CuSO₄·5H₂O"_s;
         QTest::newRow("semi-developed ethanol")
-            << u"CH3-CH2-OH"_s << Atomes { { u"C"_s, 2 }, { u"H"_s, 6 }, { u"O"_s, 1 } } << 46.0 << qint64(0)
+            << u"CH3-CH2-OH"_s << Atomes { { u"C"_s, 2 }, { u"H"_s, 6 }, { u"O"_s, 1 } } << 46.1 << qint64(0)
             << u"CH₃-CH₂-OH"_s;
         QTest::newRow("double bond, blanks, branch")
-            << u"CH2 = C(CH3) – CH3"_s << Atomes { { u"C"_s, 4 }, { u"H"_s, 8 } } << 56.0 << qint64(0)
+            << u"CH2 = C(CH3) – CH3"_s << Atomes { { u"C"_s, 4 }, { u"H"_s, 8 } } << 56.1 << qint64(0)
             << u"CH₂=C(CH₃)–CH₃"_s;
         QTest::newRow("semi-developed ion") << u"CH3-COO-"_s << Atomes { { u"C"_s, 2 }, { u"H"_s, 3 }, { u"O"_s, 2 } }
                                             << 59.0 << qint64(-1) << u"CH₃-COO⁻"_s;
         QTest::newRow("two hundred characters")
-            << u"CH2"_s.repeated(66) + u"H2"_s << Atomes { { u"C"_s, 66 }, { u"H"_s, 134 } } << 926.0 << qint64(0)
+            << u"CH2"_s.repeated(66) + u"H2"_s << Atomes { { u"C"_s, 66 }, { u"H"_s, 134 } } << 927.8 << qint64(0)
             << u"CH₂"_s.repeated(66) + u"H₂"_s;
         QTest::newRow("fifty deep") << u"("_s.repeated(50) + u"H2O"_s + u")"_s.repeated(50)
                                     << Atomes { { u"H"_s, 2 }, { u"O"_s, 1 } } << 18.0 << qint64(0)
@@ -145,7 +152,8 @@ private Q_SLOTS:
         const Formule f = analyseFormule(texte, elements());
         QVERIFY2(f.valide(), qPrintable(f.erreur->message));
         QCOMPARE(atomes(f), attendus);
-        QVERIFY2(qAbs(f.masseMolaire - masse) < 1e-9, qPrintable(QString::number(f.masseMolaire, 'g', 17)));
+        QVERIFY2(
+            qAbs(std::round(f.masseMolaire * 10) / 10 - masse) < 1e-9, qPrintable(QString::number(f.masseMolaire)));
         QCOMPARE(f.charge, charge);
         QCOMPARE(f.ecrite, ecrite);
     }
@@ -204,14 +212,14 @@ private Q_SLOTS:
     void contributionsAddUpToTheMass()
     {
         const Formule f = analyseFormule(u"Al2(SO4)3"_s, elements());
-        QCOMPARE(f.constituants.at(0).masseElement, 27.0);
-        QCOMPARE(f.constituants.at(0).contribution, 54.0);
-        QCOMPARE(f.constituants.at(1).masseElement, 32.1);
+        QCOMPARE(f.constituants.at(0).masseElement, 26.982);
+        QCOMPARE(f.constituants.at(0).contribution, 2 * 26.982);
+        QCOMPARE(f.constituants.at(1).masseElement, 32.06);
         double pourcents = 0;
         for (const Constituant &c : f.constituants)
             pourcents += f.pourcentage(c);
         QVERIFY(qAbs(pourcents - 100) < 1e-9);
-        QVERIFY(qAbs(f.pourcentage(f.constituants.at(2)) - 100 * 192 / 342.3) < 1e-9);
+        QVERIFY(qAbs(f.pourcentage(f.constituants.at(2)) - 100 * 12 * 15.999 / f.masseMolaire) < 1e-9);
     }
 
     void errorsAreToldAtTheirPlace_data()
@@ -321,7 +329,7 @@ private Q_SLOTS:
         const Formule f
             = analyseFormule(u"("_s.repeated(profondeur) + u"NaCl"_s + u")"_s.repeated(profondeur), elements());
         QVERIFY(f.valide());
-        QCOMPARE(f.masseMolaire, 58.5);
+        QCOMPARE(f.masseMolaire, 22.990 + 35.45);
     }
 };
 
