@@ -30,10 +30,11 @@ QSize tailleDe(ImageDemandee::Genre genre)
     return {};
 }
 
-QString tr(const char *texte)
+// The translation context of the pictures' stand-in texts.
+class ImagesAide
 {
-    return QCoreApplication::translate("aide", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(aide::ImagesAide)
+};
 
 QString legendeDe(const ImageDemandee &demande)
 {
@@ -42,13 +43,13 @@ QString legendeDe(const ImageDemandee &demande)
     case ImageDemandee::Genre::caseElement:
         return valeurElement(u"symbole"_s, QString::number(demande.z)).value_or(QString());
     case ImageDemandee::Genre::cle:
-        return tr("case clé");
+        return ImagesAide::tr("case clé");
     case ImageDemandee::Genre::legende:
-        return tr("légende");
+        return ImagesAide::tr("légende");
     case ImageDemandee::Genre::carte:
-        return tr("carte d'identité : %1").arg(nom);
+        return ImagesAide::tr("carte d'identité : %1").arg(nom);
     case ImageDemandee::Genre::graphe:
-        return tr("graphe");
+        return ImagesAide::tr("graphe");
     }
     return {};
 }

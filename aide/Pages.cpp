@@ -29,10 +29,11 @@ const QRegularExpression &marqueReponse()
     return marque;
 }
 
-QString tr(const char *texte)
+// The translation context of the pages' own texts.
+class Pages
 {
-    return QCoreApplication::translate("aide::pages", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(aide::Pages)
+};
 
 } // namespace
 
@@ -78,11 +79,11 @@ Lecture lit(const QString &fichier)
 {
     QFile page(fichier);
     if (fichier.isEmpty() || !page.open(QIODevice::ReadOnly))
-        return { {}, tr("Cette page est introuvable.") };
+        return { {}, Pages::tr("Cette page est introuvable.") };
     auto decode = QStringDecoder(QStringDecoder::Utf8);
     QString html = decode(page.readAll());
     if (decode.hasError() || !html.contains(u"<body"_s))
-        return { {}, tr("Cette page est abîmée : elle ne peut pas être affichée.") };
+        return { {}, Pages::tr("Cette page est abîmée : elle ne peut pas être affichée.") };
     return { html, {} };
 }
 
@@ -96,7 +97,7 @@ QString prepare(const QString &html, const QSet<QString> &visibles, QStringList 
         const QString id = m.captured(1);
         const bool visible = visibles.contains(id);
         plie += u"<p class=\"bascule\"><a href=\"%1:%2\">%3</a></p>"_s.arg(
-            schemaReponse, id, visible ? tr("Cacher la réponse") : tr("Voir la réponse"));
+            schemaReponse, id, visible ? Pages::tr("Cacher la réponse") : Pages::tr("Voir la réponse"));
         if (visible)
             plie += u"<div class=\"reponse\">"_s + m.captured(2) + u"</div>"_s;
         depuis = m.capturedEnd();
@@ -129,8 +130,8 @@ QString titre(const QString &html)
 QString pageErreur(const QString &message)
 {
     return u"<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
-           "<p><a href=\"%3.html\">%4</a></p></body></html>"_s.arg(
-               tr("Page indisponible"), message.toHtmlEscaped(), accueilAide, tr("Revenir au début de l'aide"));
+           "<p><a href=\"%3.html\">%4</a></p></body></html>"_s.arg(Pages::tr("Page indisponible"),
+               message.toHtmlEscaped(), accueilAide, Pages::tr("Revenir au début de l'aide"));
 }
 
 } // namespace aide::pages

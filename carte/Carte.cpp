@@ -5,7 +5,8 @@
 #include "Echelonne.h"
 #include "Elements.h"
 #include "FenetrePrincipale.h"
-#include "Fiche.h"
+#include "FicheElement.h"
+#include "FicheLue.h"
 #include "Formats.h"
 #include "Forme.h"
 #include "ImageCarte.h"
@@ -14,6 +15,7 @@
 #include "Schemas.h"
 #include "Session.h"
 #include "Surface.h"
+#include "TexteCarte.h"
 #include "TravailImpression.h"
 #include "VueRetenue.h"
 #include "Zoom.h"
@@ -71,7 +73,7 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
     m_feuille = new ui::VueRetenue(place::client, this);
     ui::place(m_feuille, QRect(QPoint(), place::client));
     m_feuille->setObjectName(u"feuille"_s);
-    connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::fiche);
+    connect(m_feuille, &ui::VueRetenue::aRedessiner, this, &Carte::montreElement);
 
     boutonFermer = new QPushButton(this);
     boutonFermer->setObjectName(u"boutonFermer"_s);
@@ -126,16 +128,17 @@ Carte::Carte(Session &session, FenetrePrincipale &principale, QWidget *parent)
         addAction(action);
     }
 
-    support = &m_feuille->surface();
-    echelle = 1.0f;
     // Placed before it is first shown, so that it does not appear elsewhere
     // for a moment; each activation places it again.
     place();
 
     // Load.
     m_principale.dechargeRecherche();
-    activee = 0;
-    fiche();
+    montreElement();
+    // The arrows step through the session's element; the help may change the
+    // mode while the card is open.
+    connect(&m_session, &Session::numeroChange, this, &Carte::montreElement);
+    connect(&m_session, &Session::modeChange, this, &Carte::montreElement);
 }
 
 Carte::~Carte() = default;
@@ -143,7 +146,7 @@ Carte::~Carte() = default;
 bool Carte::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+        place();
     return QDialog::event(event);
 }
 
@@ -154,17 +157,6 @@ void Carte::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     QDialog::changeEvent(event);
-}
-
-void Carte::Form_Activate()
-{
-    support = &m_feuille->surface();
-    echelle = 1.0f;
-    place();
-    if (activee != 0)
-        fiche();
-    else
-        activee = 1;
 }
 
 void Carte::place()
@@ -187,7 +179,6 @@ void Carte::fleche_MouseUp(int (*voisin)(int), const ImageCarte &fleche, QPointF
     if (suivant == 0)
         return;
     m_session.setNumero(suivant);
-    Form_Activate();
 }
 
 void Carte::contextMenuEvent(QContextMenuEvent *event)
@@ -200,9 +191,9 @@ ui::ImageAExporter Carte::image()
 {
     const QSize taille = place::client;
     return { taille,
-        [this, taille](QPainter &peintre) {
+        [taille, z = m_session.numero(), mode = m_session.mode()](QPainter &peintre) {
             ui::Surface page(peintre, taille);
-            ficheSur(page);
+            fiche(page, z, mode);
         },
         u"carte-"_s + (forme::connu(m_session.numero()) ? Elements::table()[m_session.numero()].symbole : QString()) };
 }
@@ -231,12 +222,19 @@ void Carte::qcases()
     }
 }
 
-void Carte::ficheSur(ui::Surface &autre)
+void Carte::montreElement()
 {
-    ui::Surface *ecran = support;
-    support = &autre;
-    fiche();
-    support = ecran;
+    const int z = m_session.numero();
+    caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF() * ui::Zoom::facteurDe(this)));
+    fiche(m_feuille->surface(), z, m_session.mode());
+    if (forme::connu(z)) {
+        qcases();
+        setAccessibleName(texteCarte::nom(z));
+        ficheLue::setTexte(m_feuille, texteCarte::fiche(z));
+    } else {
+        cacheFleches();
+    }
+    m_feuille->update();
 }
 
 void Carte::boutonImprimer_Click()

@@ -11,7 +11,6 @@ class Session;
 
 namespace ui {
 class ActionsImage;
-class Surface;
 class VueRetenue;
 struct ImageAExporter;
 } // namespace ui
@@ -30,15 +29,7 @@ public:
     Carte(Session &session, FenetrePrincipale &principale, QWidget *parent = nullptr);
     ~Carte() override;
 
-    // The whole sheet of `numero` on `support` (see Fiche.h), the element's
-    // box and the arrows that lead on from it.
-    void fiche();
-    // Shows the arrows that lead to an element, named in their tool-tips.
-    void qcases();
-
-    // The same sheet drawn once on another surface (a page, an image).
-    void ficheSur(ui::Surface &autre);
-    // The printed card (see imprimeFiche in Fiche.h).
+    // The printed card (see imprimeFiche in FicheElement.h).
     bool imprime(QPagedPaintDevice &page);
 
 protected:
@@ -47,7 +38,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void Form_Activate();
+    // The sheet of the session's element (see FicheElement.h), its box and
+    // the arrows that lead on from it. Drawn again only when the element,
+    // the mode or the pixel ratio changes: the window keeps the picture.
+    void montreElement();
+    // Shows the arrows that lead to an element, named in their tool-tips.
+    void qcases();
     void place();
     void fermer_Click();
     void boutonImprimer_Click();
@@ -67,10 +63,4 @@ private:
     ImageCarte *apres = nullptr;
     QLabel *caseElement = nullptr;
     ui::ActionsImage *m_actionsImage = nullptr;
-
-    // Where the sheet is drawn, and at which scale: the window's image at 1,
-    // or for a moment a page.
-    ui::Surface *support = nullptr;
-    float echelle = 1.0f;
-    qint16 activee = 0;
 };

@@ -13,11 +13,11 @@ namespace diagramme {
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
+// The translation context of the chart's texts.
+class DiagrammeIsotopes
 {
-    return QCoreApplication::translate("DiagrammeIsotopes", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(DiagrammeIsotopes)
+};
 
 constexpr double tour = 6.28; // the chart's own full turn, a little short of 2π
 constexpr double angleMaximal = 6.279; // where the running angle stops
@@ -57,7 +57,7 @@ void signeSansIsotope(ui::Surface &s, QPointF centre, int rayon)
     s.setGras(true);
     s.setPosition({ 2 * centre.x(), centre.y() - s.hauteurTexte() / 2 });
     s.setCouleurTexte(ui::orange);
-    s.ecrit(tr("Pas d'isotope stable"));
+    s.ecrit(DiagrammeIsotopes::tr("Pas d'isotope stable"));
     s.finLigne();
 }
 

@@ -31,9 +31,9 @@ struct Secteur {
 // hairline, never an empty sector nor one past the full turn.
 Secteur secteurSuivant(Angles &angles, double p);
 
-// Draws the chart of an element's natural isotopes (the sign when it has none) below the
-// surface's current position, at 8 points, and gives the y of the line that
-// follows it. It leaves the fill transparent, the font at 10 points upright
+// Draws the chart of an element's natural isotopes, or the no-isotope sign
+// when it has none, below the surface's current position, at 8 points, and
+// gives the y of the line that follows it. It leaves the fill transparent, the font at 10 points upright
 // and not bold, and the text in the column's blue.
 int dessine(ui::Surface &support, const QList<Isotope> &isotopes, Angles &angles);
 

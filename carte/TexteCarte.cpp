@@ -13,22 +13,22 @@ namespace texteCarte {
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
+// The translation context of the card's spoken texts.
+class TexteCarte
 {
-    return QCoreApplication::translate("TexteCarte", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(TexteCarte)
+};
 
 QString isotopes(const Element &element)
 {
     if (element.isotopesNaturels.isEmpty())
-        return tr("Pas d'isotope stable");
+        return TexteCarte::tr("Pas d'isotope stable");
     QStringList parts;
     for (const Isotope &isotope : element.isotopesNaturels)
-        parts.append(tr("A = %1 : %2 %")
+        parts.append(TexteCarte::tr("A = %1 : %2 %")
                          .arg(ui::nombreImprime(isotope.nombreDeMasse, ui::localeNombres()).trimmed(),
                              ui::nombreImprime(isotope.pourcentage, ui::localeNombres()).trimmed()));
-    return tr("Isotopes naturels : %1").arg(parts.join(u" ; "_s));
+    return TexteCarte::tr("Isotopes naturels : %1").arg(parts.join(u" ; "_s));
 }
 
 // "K 2, L 8, M 1": each shell's letter with its number of electrons.
@@ -38,19 +38,19 @@ QString structure(const Element &element)
     QStringList couches;
     for (qsizetype i = 0; i < element.couches.size() && i < nombres.size(); ++i)
         couches.append(element.couches.at(i) + u' ' + nombres.at(i));
-    return tr("Structure électronique : %1").arg(couches.join(u", "_s));
+    return TexteCarte::tr("Structure électronique : %1").arg(couches.join(u", "_s));
 }
 
 QString temperature(std::optional<float> valeur)
 {
-    return valeur ? tr("%1 °C").arg(ui::nombreGroupe(*valeur)) : tr("inconnue");
+    return valeur ? TexteCarte::tr("%1 °C").arg(ui::nombreGroupe(*valeur)) : TexteCarte::tr("inconnue");
 }
 
 } // namespace
 
 QString nom(int z)
 {
-    return tr("Carte d'identité %1").arg(article::avecDe(Elements::table()[z].nom));
+    return TexteCarte::tr("Carte d'identité %1").arg(article::avecDe(Elements::table()[z].nom));
 }
 
 QString fiche(int z)
@@ -58,22 +58,22 @@ QString fiche(int z)
     const Element &element = Elements::table()[z];
     const QLocale &locale = ui::localeNombres();
     const QStringList lignes {
-        tr("Numéro atomique : Z = %1").arg(z),
-        tr("Symbole : %1").arg(element.symbole),
-        tr("Nom : %1").arg(element.nom),
-        tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::masseMolaire(element.masse)),
+        TexteCarte::tr("Numéro atomique : Z = %1").arg(z),
+        TexteCarte::tr("Symbole : %1").arg(element.symbole),
+        TexteCarte::tr("Nom : %1").arg(element.nom),
+        TexteCarte::tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::masseMolaire(element.masse)),
         isotopes(element),
         structure(element),
-        tr("Température d'ébullition : %1").arg(temperature(element.ebullition)),
-        (element.sublime ? tr("Température de sublimation : %1") : tr("Température de fusion : %1"))
+        TexteCarte::tr("Température d'ébullition : %1").arg(temperature(element.ebullition)),
+        (element.sublime ? TexteCarte::tr("Température de sublimation : %1") : TexteCarte::tr("Température de fusion : %1"))
             .arg(temperature(element.fusion)),
-        tr("État physique dans les CNTP : %1").arg(enMot(element.etat)),
-        tr("Découverte : %1")
-            .arg(element.decouverte ? ui::nombreGeneral(float(*element.decouverte), locale) : tr("avant J.-C.")),
-        tr("Rayon atomique : %1")
+        TexteCarte::tr("État physique dans les CNTP : %1").arg(enMot(element.etat)),
+        TexteCarte::tr("Découverte : %1")
+            .arg(element.decouverte ? ui::nombreGeneral(float(*element.decouverte), locale) : TexteCarte::tr("avant J.-C.")),
+        TexteCarte::tr("Rayon atomique : %1")
             .arg(
-                element.rayon ? tr("r = %1 nm").arg(ui::nombreDecimales(*element.rayon, 3, 6, locale)) : tr("inconnu")),
-        tr("Pour en savoir plus : %1").arg(element.description.trimmed()),
+                element.rayon ? TexteCarte::tr("r = %1 nm").arg(ui::nombreDecimales(*element.rayon, 3, 6, locale)) : TexteCarte::tr("inconnu")),
+        TexteCarte::tr("Pour en savoir plus : %1").arg(element.description.trimmed()),
     };
     return lignes.join(u'\n');
 }

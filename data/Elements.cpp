@@ -9,7 +9,7 @@
 
 Elements::Elements()
 {
-    QFile fichier(u":/donnees/elements.json"_qs);
+    QFile fichier(cheminElements.toString());
     if (!fichier.open(QIODevice::ReadOnly))
         qFatal("The element file is not in the program: %s", qPrintable(fichier.errorString()));
     try {

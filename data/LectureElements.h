@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <stdexcept>
 #include <vector>
@@ -17,6 +18,9 @@ public:
     explicit ElementsIllisibles(const QString &raison);
     QString raison() const;
 };
+
+// Where the program carries the element file, compiled in.
+inline constexpr QStringView cheminElements = u":/donnees/elements.json";
 
 // Reads the records of Z = 1 to 103, in order, from the JSON text of the
 // element file; throws ElementsIllisibles at the first fault.

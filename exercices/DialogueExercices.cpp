@@ -1,6 +1,6 @@
 #include "DialogueExercices.h"
 
-#include "Fiche.h"
+#include "FicheExercices.h"
 
 #include <QAccessible>
 #include <QCheckBox>

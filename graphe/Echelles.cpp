@@ -3,8 +3,8 @@
 #include "DispositionGraphe.h"
 #include "Elements.h"
 #include "Formats.h"
+#include "TextesGraphe.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -14,12 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace echelles {
 
 namespace {
-
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("Echelles", texte);
-}
 
 constexpr int premierGrapheAOrigineHaute = 3;
 constexpr double milliemesParNanometre = 1000.0;
@@ -38,12 +32,13 @@ QString nanometres(int v)
 // The graphs with one value per element read it alone.
 QString lectureNanometres(const QList<double> &valeurs)
 {
-    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres()) + tr(" nm");
+    return ui::nombreDecimales(valeurs.first() / milliemesParNanometre, 3, 3, ui::localeNombres())
+        + TextesGraphe::tr(" nm");
 }
 
 QString lectureDegres(const QList<double> &valeurs)
 {
-    return ui::nombreGroupe(valeurs.first()) + tr(" °C");
+    return ui::nombreGroupe(valeurs.first()) + TextesGraphe::tr(" °C");
 }
 
 QString lectureNombresDeMasse(const QList<double> &valeurs)
@@ -93,8 +88,8 @@ const Echelle *echelle(int choixgraphe)
 {
     static const std::array<Echelle, 4> graphes { {
         {
-            .titre = tr("Nombre de nucléons (A) en fonction du numéro atomique (Z)"),
-            .titreAxe = tr("Nombre de nucléons (A)"),
+            .titre = TextesGraphe::tr("Nombre de nucléons (A) en fonction du numéro atomique (Z)"),
+            .titreAxe = TextesGraphe::tr("Nombre de nucléons (A)"),
             .fichier = u"graphe-nucleons"_s,
             .pixels = 2,
             .unites = 1,
@@ -107,8 +102,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = true,
         },
         {
-            .titre = tr("Rayon atomique en fonction du numéro atomique (Z)"),
-            .titreAxe = tr("Rayon atomique (nm)"),
+            .titre = TextesGraphe::tr("Rayon atomique en fonction du numéro atomique (Z)"),
+            .titreAxe = TextesGraphe::tr("Rayon atomique (nm)"),
             .fichier = u"graphe-rayon"_s,
             .pixels = 3,
             .unites = 2,
@@ -121,8 +116,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = false,
         },
         {
-            .titre = tr("Température de fusion en fonction du numéro atomique (Z)"),
-            .titreAxe = tr("Température de fusion (°C)"),
+            .titre = TextesGraphe::tr("Température de fusion en fonction du numéro atomique (Z)"),
+            .titreAxe = TextesGraphe::tr("Température de fusion (°C)"),
             .fichier = u"graphe-fusion"_s,
             .pixels = 1,
             .unites = 10,
@@ -135,8 +130,8 @@ const Echelle *echelle(int choixgraphe)
             .droiteDeReference = false,
         },
         {
-            .titre = tr("Température d'ébullition en fonction du numéro atomique (Z)"),
-            .titreAxe = tr("Température d'ébullition (°C)"),
+            .titre = TextesGraphe::tr("Température d'ébullition en fonction du numéro atomique (Z)"),
+            .titreAxe = TextesGraphe::tr("Température d'ébullition (°C)"),
             .fichier = u"graphe-ebullition"_s,
             .pixels = 1,
             .unites = 15,

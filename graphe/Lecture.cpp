@@ -4,23 +4,15 @@
 #include "Echelles.h"
 #include "Elements.h"
 #include "Formats.h"
+#include "TextesGraphe.h"
 
-#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("Lecture", texte);
-}
-
-} // namespace
+namespace { } // namespace
 
 namespace lecture {
 
@@ -36,8 +28,8 @@ QString lectureGraphe(int choixgraphe, int z)
     if (!echelle)
         return QString();
     const QList<double> valeurs = echelle->valeurs(z);
-    const QString valeur = valeurs.isEmpty() ? tr("pas de valeur") : echelle->lecture(valeurs);
-    return tr("%1 (Z = %2) : %3").arg(Elements::table()[z].nom, QString::number(z), valeur);
+    const QString valeur = valeurs.isEmpty() ? TextesGraphe::tr("pas de valeur") : echelle->lecture(valeurs);
+    return TextesGraphe::tr("%1 (Z = %2) : %3").arg(Elements::table()[z].nom, QString::number(z), valeur);
 }
 
 } // namespace lecture

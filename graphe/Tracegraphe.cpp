@@ -5,20 +5,14 @@
 #include "Formats.h"
 #include "Forme.h"
 #include "Surface.h"
+#include "TextesGraphe.h"
 
-#include <QCoreApplication>
 #include <QPointF>
 
 using namespace Qt::Literals::StringLiterals;
 namespace d = dispositionGraphe;
 
 namespace {
-
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("Tracegraphe", texte);
-}
 
 constexpr qreal taillePolice = 10; // points
 
@@ -47,7 +41,7 @@ void traceAxeZ(ui::Surface &surface, int yorigine)
     }
 
     surface.setPosition(QPointF(d::titreAxeZ.x(), yorigine + d::titreAxeZ.y()));
-    surface.ecrit(tr("Numéro atomique (Z)"));
+    surface.ecrit(TextesGraphe::tr("Numéro atomique (Z)"));
 }
 
 void traceAxeVertical(ui::Surface &surface, const echelles::Echelle &echelle, int yorigine)
@@ -83,7 +77,7 @@ void traceDroiteDeReference(ui::Surface &surface, int yorigine)
     surface.ligne(QPointF(d::xAxeVertical, yorigine), d::finDroiteReference, ui::rouge);
     surface.setCouleurTexte(ui::rouge);
     surface.setPosition(d::texteDroiteReference);
-    surface.ecrit(tr("A = 2 Z"));
+    surface.ecrit(TextesGraphe::tr("A = 2 Z"));
 }
 
 // Isolated points, or a line through the values that runs straight over the

@@ -2,10 +2,10 @@
 
 #include "Couleurs.h"
 #include "Echelonne.h"
+#include "ImageNette.h"
 #include "Images.h"
 #include "Placement.h"
 #include "Polices.h"
-#include "Portrait.h"
 #include "Zoom.h"
 
 #include <QPlainTextEdit>
@@ -40,7 +40,7 @@ Mendel::Mendel(QWidget *parent)
     setAutoFillBackground(true);
     ui::colore(this, QPalette::Window, jaunePale);
 
-    auto *portrait = new Portrait(ui::images::portrait(), this);
+    auto *portrait = new ImageNette(ui::images::portrait(), this);
     portrait->setObjectName(u"portrait"_s);
     ui::place(portrait, QRect(disposition::portrait, ui::images::portrait().taille()));
 

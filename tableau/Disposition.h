@@ -38,13 +38,6 @@ inline constexpr QRect validerJeu { 566, 50, 64, 28 };
 inline constexpr QRect scoreJeu { 634, 44, 96, 40 };
 inline constexpr QRect terminerJeu { 734, 50, 62, 28 };
 
-// The key box and its labels (the labels in the key box's coordinates).
-inline constexpr QRect cle { 272, 96, 89, 97 };
-inline constexpr QRect numeroCle { 0, 0, 33, 17 };
-inline constexpr QRect masseCle { 42, 0, 41, 17 };
-inline constexpr QRect symboleCle { 16, 32, 57, 33 };
-inline constexpr QRect nomCle { 4, 80, 81, 17 };
-
 // The sentence under the table.
 inline constexpr QRect phraseAvantLien { 176, 392, 217, 17 };
 inline constexpr QRect lienMendeleiev { 392, 392, 81, 17 };
@@ -56,7 +49,6 @@ inline constexpr QRect phrase { 176, 392, 585, 17 };
 // The legend.
 inline constexpr QRect noteConditionsNormales { 32, 440, 121, 17 };
 inline constexpr QRect legende { 32, 456, 121, 65 };
-inline constexpr QRect trefleLegende { 8, 24, 17, 17 }; // inside the legend
 // The temperature's slider, its field and its reset button, in the 20 pixels
 // under the legend, widened to the free margins on either side of it.
 inline constexpr QRect reglageTemperature { 4, 522, 170, 20 };

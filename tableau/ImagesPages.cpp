@@ -1,22 +1,19 @@
 #include "ImagesPages.h"
 
+#include "CaseCle.h"
 #include "Couleurs.h"
 #include "Disposition.h"
 #include "DispositionGraphe.h"
-#include "Fiche.h"
+#include "FicheElement.h"
 #include "ImageCase.h"
-#include "Images.h"
 #include "Legende.h"
 #include "Schemas.h"
 #include "Surface.h"
 #include "Tracegraphe.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QPainter>
 
-#include <QWidget>
-#include <functional>
+#include <utility>
 
 namespace {
 
@@ -45,14 +42,8 @@ QImage aEchelle(QSize taille, qreal ratio, qreal echelle, const std::function<vo
 
 QImage legende(int mode, qreal ratio)
 {
-    QImage image
-        = aEchelle(disposition::legende.size(), ratio, 1, [mode](ui::Surface &s) { ui::dessineLegende(s, mode); });
-    // The trefoil is a picture laid over the table's legend: laid here too.
-    if (ui::schema(mode).trefleDeLegende()) {
-        QPainter peintre(&image);
-        peintre.drawPixmap(disposition::trefleLegende.topLeft(), ui::images::radioactivite().pixmap(ratio));
-    }
-    return image;
+    return aEchelle(disposition::legende.size(), ratio, 1,
+        [mode](ui::Surface &s) { ui::dessineLegende(s, ui::schema(mode).legende()); });
 }
 
 // A box framed in black, as the table frames it.
@@ -68,37 +59,25 @@ QImage caseElement(int z, int mode, qreal ratio)
     return image;
 }
 
-// The key box as the main window shows it now, drawn from its labels.
-// QWidget::render would lay out the window's other children first, the help
-// window among them, which may be asking for this very picture.
-QImage cle(const QWidget &tableau, qreal ratio)
+// The key box as the main window shows it now.
+QImage cle(const ui::cle::Contenu &contenu, qreal ratio)
 {
-    const auto *boite = tableau.findChild<QFrame *>(QStringLiteral("cle"), Qt::FindDirectChildrenOnly);
-    if (!boite)
-        return {};
-    QImage image(boite->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(ui::cle::cadre.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(boite->palette().color(QPalette::Window));
     QPainter peintre(&image);
-    peintre.setPen(boite->palette().color(QPalette::WindowText));
-    peintre.drawRect(boite->rect().adjusted(0, 0, -1, -1));
-    for (const QLabel *texte : boite->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        peintre.setFont(texte->font());
-        peintre.setPen(texte->palette().color(QPalette::WindowText));
-        peintre.drawText(texte->geometry(), int(texte->alignment()), texte->text());
-    }
+    ui::cle::dessine(peintre, contenu);
     return image;
 }
 
 } // namespace
 
-aide::FournisseurImage imagesDesPages(QWidget &tableau)
+aide::FournisseurImage imagesDesPages(std::function<ui::cle::Contenu()> contenuCle)
 {
-    return [&tableau](const aide::ImageDemandee &demande, qreal ratio) -> QImage {
+    return [contenuCle = std::move(contenuCle)](const aide::ImageDemandee &demande, qreal ratio) -> QImage {
         using Genre = aide::ImageDemandee::Genre;
         switch (demande.genre) {
         case Genre::cle:
-            return cle(tableau, ratio);
+            return cle(contenuCle(), ratio);
         case Genre::caseElement:
             return caseElement(demande.z, demande.mode, ratio);
         case Genre::legende:

@@ -9,19 +9,19 @@
 #include "Schemas.h"
 #include "Surface.h"
 
-#include <QPagedPaintDevice>
 #include <QCoreApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
+// The translation context of the printed page's texts.
+class Impression
 {
-    return QCoreApplication::translate("Impression", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(Impression)
+};
 
 void ecritCentre(ui::Surface &page, qreal largeur, const QString &texte)
 {
@@ -44,7 +44,7 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     titres.setTaille(26);
     titres.setCouleurTexte(ui::noir);
     titres.setY(echelle.height() / 10);
-    ecritCentre(titres, echelle.width(), tr("Classification des éléments"));
+    ecritCentre(titres, echelle.width(), Impression::tr("Classification des éléments"));
     const QString sousTitre = ui::schema(page.mode).sousTitre();
     if (!sousTitre.isEmpty()) {
         titres.setTaille(18);
@@ -88,7 +88,8 @@ void dessinePageTableau(QPainter &peintre, QSizeF zone, qreal kx, qreal ky, cons
     if (page.legendeVisible) {
         place(disposition::legende.topLeft());
         ui::Surface legende(peintre, disposition::legende.size());
-        ui::dessineLegende(legende, page.mode);
+        // The box as it has always printed: without the trefoil laid over it on screen.
+        ui::dessineLegende(legende, ui::schema(page.mode).legende(), false);
     }
     peintre.setTransform(base);
 }

@@ -5,9 +5,11 @@
 #include "Aide.h"
 #include "CalculMasse.h"
 #include "Carte.h"
+#include "CaseCle.h"
 #include "CaseElement.h"
 #include "Clavier.h"
 #include "Couleurs.h"
+#include "Degrade.h"
 #include "Disposition.h"
 #include "Echelonne.h"
 #include "Elements.h"
@@ -273,19 +275,17 @@ void Tableau::creeCleEtLegende()
     auto *cle = new QFrame(this);
     cle->setObjectName(u"cle"_s);
     cle->setFrameShape(QFrame::Box);
-    ui::place(cle, disposition::cle);
+    ui::place(cle, ui::cle::cadre);
     cle->setAutoFillBackground(true);
     ui::colore(cle, QPalette::Window, ui::blanc);
-    ui::colore(cle, QPalette::WindowText, ui::gris);
-
-    numeroCle = etiquette(cle, "numeroCle", u" 1"_s, disposition::numeroCle,
-        ui::police(ui::Face::MSSansSerif, 9.75, true), ui::noir, Qt::AlignLeft);
-    masseCle = etiquette(cle, "masseCle", u"1"_s, disposition::masseCle, ui::police(ui::Face::MSSansSerif, 9.75, true),
-        ui::rouge, Qt::AlignRight);
-    symboleCle = etiquette(cle, "symboleCle", u"H"_s, disposition::symboleCle, ui::police(ui::Face::Arial, 20.25, true),
-        ui::marine, Qt::AlignHCenter);
-    nomCle = etiquette(cle, "nomCle", tr("Hydrogène"), disposition::nomCle,
-        ui::police(ui::Face::MSSansSerif, 8.25, true), ui::rougeFonce, Qt::AlignHCenter);
+    ui::colore(cle, QPalette::WindowText, ui::cle::trait());
+    auto texteCle = [cle](const char *nom, const QString &texte, const ui::cle::Etiquette &e) {
+        return etiquette(cle, nom, texte, e.cadre, ui::police(e.face, e.points, true), e.couleur, e.alignement);
+    };
+    numeroCle = texteCle("numeroCle", u" 1"_s, ui::cle::numero());
+    masseCle = texteCle("masseCle", u"1"_s, ui::cle::masse());
+    symboleCle = texteCle("symboleCle", u"H"_s, ui::cle::symbole());
+    nomCle = texteCle("nomCle", tr("Hydrogène"), ui::cle::nom());
 
     const QFont phrase = ui::police(ui::Face::MSSansSerif, 9.75);
     etiquette(this, "phraseAvantLien", tr("Cliquer sur une case du tableau de"), disposition::phraseAvantLien, phrase,
@@ -313,11 +313,6 @@ void Tableau::creeCleEtLegende()
     legende->setObjectName(u"legende"_s);
     ui::place(legende, disposition::legende);
     connect(legende, &ui::VueRetenue::aRedessiner, this, &Tableau::legende_Paint);
-    trefleLegende = new QLabel(legende);
-    trefleLegende->setObjectName(u"trefleLegende"_s);
-    ui::place(trefleLegende, disposition::trefleLegende);
-    trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
-    trefleLegende->hide();
 }
 
 void Tableau::creeCases()
@@ -422,16 +417,13 @@ void Tableau::moveEvent(QMoveEvent *event)
 
 void Tableau::paintEvent(QPaintEvent *)
 {
-    if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio())) {
+    if (!qFuzzyCompare(devicePixelRatioF() * m_cadrage.facteur, dessine.ratio()))
         dessineCases();
-        trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
-    }
 
     QPainter peintre(this);
-    // A vertical gradient of 801 lines, white at the top, under white where
-    // the zoom's rounding leaves a column or a line of the window beyond it.
-    constexpr int derniere = 600;
-    const QRectF degrade(-0.5, -0.5, disposition::client.width(), derniere + 1);
+    // The gradient, under white where the zoom's rounding leaves a column or
+    // a line of the window beyond it.
+    const QRectF degrade(-0.5, -0.5, disposition::client.width(), ui::lignesDegrade);
     const QTransform etirement = transformationFond();
     const QRectF couvert = etirement.mapRect(degrade);
     // A pixel inside each edge, whatever the rounding of the lines.
@@ -440,52 +432,12 @@ void Tableau::paintEvent(QPaintEvent *)
     for (const QRect &bande : QRegion(rect()).subtracted(surementCouvert))
         peintre.fillRect(bande, ui::blanc);
     peintre.setTransform(etirement);
-    ui::Surface fond(peintre, size());
-    for (int y = 0; y <= derniere; ++y) {
-        const int a = ui::arrondi(255 - double(y) / derniere * 55);
-        const int b = ui::arrondi(255 - double(y) / derniere * 75);
-        // Each line filled as the rectangle that a one-pixel pen with square
-        // ends covers: the same pixels at every pixel ratio and zoom, and
-        // quick to fill however large the zoom makes it.
-        peintre.fillRect(QRectF(degrade.left(), y - 0.5, degrade.width(), 1), QColor(a, a, b));
-    }
+    ui::dessineDegrade(peintre, disposition::client.width());
 
-    // What each label of the key box shows, written beside it and joined to it.
     peintre.setTransform(QTransform::fromTranslate(m_cadrage.origine.x(), m_cadrage.origine.y())
                              .scale(m_cadrage.facteur, m_cadrage.facteur));
-    fond.setFace(ui::Face::Arial);
-    fond.setTaille(8);
-    constexpr int ecart = 18; // the connector's length, between the key box and its note
-    constexpr int exposant = 4; // pixels the unit's exponent is raised
-    const int gauche = disposition::cle.left();
-    const int droite = disposition::cle.left() + disposition::cle.width();
-    auto milieu = [&](QRect label) { return ui::arrondi(disposition::cle.top() + label.top() + label.height() / 2.0); };
-    auto aGauche = [&](QRect label, const QLabel *source, const QString &texte) {
-        const int ym = milieu(label);
-        const QColor couleur = source->palette().color(QPalette::WindowText);
-        fond.setCouleurTexte(couleur);
-        fond.setPosition({ gauche - ecart - fond.largeurTexte(texte), ym - fond.hauteurTexte() / 2 });
-        fond.ecrit(texte);
-        fond.ligne({ qreal(gauche - ecart), qreal(ym) }, { qreal(gauche), qreal(ym) }, couleur);
-    };
-    // Joins the label on the right and leaves the position where its note starts.
-    auto aDroite = [&](QRect label, const QLabel *source) {
-        const int ym = milieu(label);
-        const QColor couleur = source->palette().color(QPalette::WindowText);
-        fond.setCouleurTexte(couleur);
-        fond.ligne({ qreal(droite), qreal(ym) }, { qreal(droite + ecart), qreal(ym) }, couleur);
-        fond.setPosition({ qreal(droite + ecart), ym - fond.hauteurTexte() / 2 });
-    };
-    aGauche(disposition::numeroCle, numeroCle, tr("Numéro atomique (Z) "));
-    aGauche(disposition::nomCle, nomCle, tr("Nom "));
-    aDroite(disposition::symboleCle, symboleCle);
-    fond.ecrit(tr(" Symbole"));
-    aDroite(disposition::masseCle, masseCle);
-    fond.ecrit(tr(" Masse molaire (g · mol"));
-    fond.setY(fond.y() - exposant);
-    fond.ecrit(u"-1"_s);
-    fond.setY(fond.y() + exposant);
-    fond.ecrit(u")"_s);
+    ui::Surface fond(peintre, size());
+    ui::cle::dessineAnnotations(fond);
 
     // The window's icon is drawn at four sizes for the window manager, and
     // is no part of the first frame: it is given once that frame is shown.
@@ -613,13 +565,10 @@ QPixmap Tableau::imageCase(int z, qreal ratio) const
 
 void Tableau::legende_Paint()
 {
-    noteConditionsNormales->hide();
-    trefleLegende->hide();
-    const ui::Schema &schema = ui::schema(modeAffiche());
-    ui::dessineLegende(legende->surface(), modeAffiche());
-    noteConditionsNormales->setText(schema.titreDeLegende());
-    noteConditionsNormales->setVisible(schema.noteConditionsNormales());
-    trefleLegende->setVisible(schema.trefleDeLegende());
+    const ui::Legende contenu = ui::schema(modeAffiche()).legende();
+    ui::dessineLegende(legende->surface(), contenu);
+    noteConditionsNormales->setText(contenu.titre);
+    noteConditionsNormales->setVisible(!contenu.titre.isEmpty());
     legende->update();
 }
 
@@ -655,7 +604,7 @@ void Tableau::Op_Click(int mode)
 
 void Tableau::montreLegende()
 {
-    if (ui::schema(modeAffiche()).aUneLegende()) {
+    if (!ui::schema(modeAffiche()).legende().vide()) {
         legende_Paint();
         legende->show();
     } else {
@@ -776,7 +725,9 @@ void Tableau::creeAide()
 {
     m_aide = new aide::AccesAide(this);
     aide::rattache(this, aide::pages::principale);
-    m_aide->setFournisseurImage(imagesDesPages(*this));
+    m_aide->setFournisseurImage(imagesDesPages([this] {
+        return ui::cle::Contenu { numeroCle->text(), masseCle->text(), symboleCle->text(), nomCle->text() };
+    }));
     m_aide->suitZoom(m_session.zoom());
     connect(m_aide, &aide::AccesAide::carteDemandee, &m_session, &Session::ouvreCarte);
     connect(m_aide, &aide::AccesAide::modeDemande, &m_session, &Session::setMode);

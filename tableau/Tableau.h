@@ -138,8 +138,7 @@ private:
     QLabel *symboleCle = nullptr;
     QLabel *numeroCle = nullptr;
     QLabel *masseCle = nullptr;
-    QLabel *noteConditionsNormales = nullptr; // over the legend of the physical states
-    QLabel *trefleLegende = nullptr; // over the legend of the radioactive elements
+    QLabel *noteConditionsNormales = nullptr; // the legend's title
     ui::VueRetenue *legende = nullptr;
     ReglageTemperature *reglageTemperature = nullptr;
     // The classroom tools' commands, also offered by the table's right-click menu.

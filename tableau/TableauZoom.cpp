@@ -136,10 +136,9 @@ void Tableau::echelonneTout(ui::Cadrage cadrage)
     ui::echelonne(this, cadrage.facteur, cadrage.origine);
     m_session.zoom().setFacteur(cadrage.facteur);
     // Nothing is drawn yet while the window is being built.
-    if (!trefleLegende)
+    if (!legende)
         return;
     dessineCases();
-    trefleLegende->setPixmap(ui::nette(ui::images::radioactivite(), this));
     focusCase(m_caseFocus, cases[std::size_t(m_caseFocus)]->hasFocus(), Qt::OtherFocusReason);
     update();
 }

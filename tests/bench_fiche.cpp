@@ -1,5 +1,6 @@
 #include "Carte.h"
 #include "FenetrePrincipale.h"
+#include "FicheElement.h"
 #include "Forme.h"
 #include "Session.h"
 #include "Surface.h"
@@ -28,7 +29,7 @@ public:
 } // namespace
 
 // The card's whole sheet, drawn for each of the 103 elements in turn, as the
-// arrows and the activations redraw it.
+// arrows redraw it.
 class BenchFiche : public QObject
 {
     Q_OBJECT
@@ -45,16 +46,12 @@ private Q_SLOTS:
     void fiche()
     {
         QFETCH(qreal, ratio);
-        FenetreMinimale principale;
-        principale.session.setNumero(1);
-        Carte carte(principale.session, principale);
-        ui::Surface feuille(QSize(730, 477), ratio);
+        const int mode = Session().mode(); // the physical states, as at start-up
+        ui::Surface feuille(tailleFiche, ratio);
         QBENCHMARK
         {
-            for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
-                principale.session.setNumero(z);
-                carte.ficheSur(feuille);
-            }
+            for (int z = forme::premierElement; z <= forme::dernierElement; ++z)
+                ::fiche(feuille, z, mode);
             feuille.image();
         }
     }

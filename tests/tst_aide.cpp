@@ -565,7 +565,9 @@ private Q_SLOTS:
     {
         Session session;
         Tableau tableau(session);
-        const aide::FournisseurImage images = imagesDesPages(tableau);
+        const aide::FournisseurImage images = imagesDesPages([] {
+            return ui::cle::Contenu { u" 11"_s, u"23,0"_s, u"Na"_s, u"sodium"_s };
+        });
         using G = aide::ImageDemandee::Genre;
 
         // Drawn afresh at twice the pixels, not enlarged: the box's colour is

@@ -5,6 +5,7 @@
 #include "DisqueHostile.h"
 #include "Elements.h"
 #include "FenetrePrincipale.h"
+#include "FicheElement.h"
 #include "Formats.h"
 #include "Forme.h"
 #include "Images.h"
@@ -144,14 +145,10 @@ public:
 // The texts of the card of z, in the order they are written.
 QList<Texte> textesDeLaCarte(int z, int mode = 1)
 {
-    FausseFenetre principale;
-    principale.session.setMode(mode);
-    principale.session.setNumero(z);
-    Carte carte(principale.session, principale);
     PageEnregistree page;
     QPainter peintre(&page);
     ui::Surface surface(peintre, tailleCarte);
-    carte.ficheSur(surface);
+    fiche(surface, z, mode);
     return page.moteur.textes;
 }
 
@@ -181,12 +178,8 @@ qsizetype indiceDe(const QList<Texte> &textes, const QString &texte)
 
 QImage imageDeLaCarte(int z, int mode = 1)
 {
-    FausseFenetre principale;
-    principale.session.setMode(mode);
-    principale.session.setNumero(z);
-    Carte carte(principale.session, principale);
     ui::Surface surface(tailleCarte);
-    carte.ficheSur(surface);
+    fiche(surface, z, mode);
     return surface.image();
 }
 
@@ -863,7 +856,6 @@ private Q_SLOTS:
         QVERIFY(carbone.contains(u"\nTempérature de sublimation : "_s));
         QVERIFY(!carbone.contains(u"Température de fusion"_s));
         principale.session.setNumero(103);
-        carte.fiche();
         const QString lawrencium = feuille->text(0, feuille->characterCount());
         QVERIFY(lawrencium.contains(u"\nPas d'isotope stable\n"_s));
         QVERIFY(lawrencium.contains(u"inconnu"_s));
@@ -894,7 +886,7 @@ private Q_SLOTS:
         QCOMPARE(carte.frameGeometry().center().x(), ecran.center().x());
     }
 
-    void onlyLaterActivationsRedrawTheSheet()
+    void theSheetIsKeptAcrossActivationsAndRedrawnWhenTheModeChanges()
     {
         FausseFenetre principale;
         principale.session.setNumero(26);
@@ -905,17 +897,22 @@ private Q_SLOTS:
         feuille.point(marque, Qt::red);
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
-        QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xff0000u);
 
         QWidget ailleurs;
         ailleurs.show();
         ailleurs.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&ailleurs));
-        QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xff0000u);
         carte.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
-        QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xffffffu);
+        QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xff0000u);
         QCOMPARE(principale.dechargements, 1);
+
+        // The help's links may change the mode under the open card: iron's
+        // grey frame takes the metals' tint.
+        QCOMPARE(rgb(feuille.image(), 0, 240), 0xc3c3c3u);
+        principale.session.setMode(ui::modeMetaux);
+        QCOMPARE(rgb(feuille.image(), marque.x(), marque.y()), 0xffffffu);
+        QCOMPARE(rgb(feuille.image(), 0, 240), 0xc3e1ffu);
     }
 
     void arrowsStepToTheNeighbourAndRedraw()

@@ -23,7 +23,7 @@ const Element &element(int z)
 // The element file as the program carries it.
 QJsonArray fichierElements()
 {
-    QFile fichier(u":/donnees/elements.json"_s);
+    QFile fichier(cheminElements.toString());
     if (!fichier.open(QIODevice::ReadOnly))
         qFatal("no element file");
     return QJsonDocument::fromJson(fichier.readAll()).array();

@@ -84,6 +84,16 @@ private Q_SLOTS:
         QTEST(Elements::table().parNom(texte), "parNom");
     }
 
+    void everySymbolAndNameLeadsBackToItsElement()
+    {
+        for (int z = forme::premierElement; z <= forme::dernierElement; ++z) {
+            const Element &e = Elements::table()[z];
+            QCOMPARE(Elements::table().parSymbole(e.symbole), z);
+            QCOMPARE(Elements::table().parSymboleSansCasse(e.symbole.toUpper()), z);
+            QCOMPARE(Elements::table().parNom(e.nom), z);
+        }
+    }
+
     void anElementOutsideTheTableIsRejected()
     {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Elements::table()[0]);

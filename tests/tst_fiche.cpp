@@ -1,6 +1,6 @@
 #include "DialogueExercices.h"
 #include "Encre.h"
-#include "Fiche.h"
+#include "FicheExercices.h"
 #include "Generateur.h"
 
 #include <QAbstractButton>

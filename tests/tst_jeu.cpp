@@ -266,7 +266,7 @@ private slots:
         ui::Surface attendu(disposition::tailleCase, partie.boite(11)->image().devicePixelRatio());
         ui::dessineCase(attendu, 11, mode, ui::EcritsCase(ecrits));
         QCOMPARE(rgb(partie.boite(11)->image().toImage()), rgb(attendu.copie()));
-        QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), ui::schema(mode).aUneLegende());
+        QCOMPARE(partie.enfant(u"legende"_s)->isVisible(), !ui::schema(mode).legende().vide());
         QCOMPARE(partie.boite(11)->toolTip().contains(u"sodium"_s), bool(ecrits & ui::ecritNom));
         QCOMPARE(partie.boite(11)->accessibleName().contains(u"Na"_s), bool(ecrits & ui::ecritSymbole));
 

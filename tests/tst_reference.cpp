@@ -31,7 +31,7 @@ struct ElementDeReference {
     double masse = 0;
     std::optional<double> fusion; // kelvin
     std::optional<double> ebullition; // kelvin
-    std::optional<int> decouverte; // year, 0 = antiquity
+    std::optional<int> decouverte; // year, bodr writing 0 for antiquity
     QString configuration; // "Kr 4d10", a noble gas's symbol standing for its core
 };
 

@@ -1,5 +1,5 @@
 #include "Encre.h"
-#include "Fiche.h"
+#include "FicheElement.h"
 #include "ImageCase.h"
 #include "Legende.h"
 #include "Schemas.h"
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void theFamiliesLegendShowsItsFourSwatches()
     {
         ui::Surface legende(QSize(121, 65));
-        ui::dessineLegende(legende, ui::modeFamilles);
+        ui::dessineLegende(legende, ui::schema(ui::modeFamilles).legende());
         const QImage image = legende.image();
         QCOMPARE(rgb(image, 10, 8), rgb(ui::teintes::alcalins));
         QCOMPARE(rgb(image, 10, 23), rgb(ui::teintes::alcalinoTerreux));

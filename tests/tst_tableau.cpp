@@ -1,6 +1,7 @@
 #include "CaseElement.h"
 #include "Disposition.h"
 #include "Elements.h"
+#include "Encre.h"
 #include "ImageCase.h"
 #include "Legende.h"
 #include "Pixels.h"
@@ -377,11 +378,12 @@ private Q_SLOTS:
     {
         clique("boutonRadioactifs");
         QCOMPARE(session.mode(), int(modeRadioactifs));
-        QVERIFY(controle<QLabel>("trefleLegende")->isVisible());
-        QCOMPARE(controle<QLabel>("trefleLegende")->geometry(), QRect(8, 24, 17, 17));
+        const QRect brancheDuTrefle(8, 24, 8, 8); // its upper left quarter
+        QVERIFY(encreDans(imageLegende(), brancheDuTrefle));
+        QVERIFY(!encreDans(imageLegende(), QRect(0, 0, 8, 65)));
         clique("boutonRayonAtomique");
         QCOMPARE(session.mode(), int(modeRayonAtomique));
-        QVERIFY(!controle<QLabel>("trefleLegende")->isVisible());
+        QVERIFY(!encreDans(imageLegende(), brancheDuTrefle));
         QCOMPARE(pixel(imageLegende(), 23, 40), rgb(ui::bleu));
         QCOMPARE(pixel(imageLegende(), 43, 37), 0u);
     }

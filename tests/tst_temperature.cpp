@@ -1,7 +1,7 @@
 #include "CadreCarte.h"
 #include "CaseElement.h"
 #include "Disposition.h"
-#include "Fiche.h"
+#include "FicheElement.h"
 #include "ImageCase.h"
 #include "Impression.h"
 #include "Pixels.h"

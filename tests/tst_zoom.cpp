@@ -5,7 +5,7 @@
 #include "CaseElement.h"
 #include "Disposition.h"
 #include "Echelonne.h"
-#include "Fiche.h"
+#include "FicheElement.h"
 #include "Graphe.h"
 #include "ImageCase.h"
 #include "Legende.h"
@@ -220,7 +220,7 @@ private Q_SLOTS:
         auto *legende = tableau.findChild<ui::VueRetenue *>(u"legende"_s);
         QTRY_COMPARE(legende->surface().ratio(), 2.0);
         ui::Surface attendue(disposition::legende.size(), 2);
-        ui::dessineLegende(attendue, ui::modeEtatPhysique);
+        ui::dessineLegende(attendue, ui::schema(ui::modeEtatPhysique).legende());
         QVERIFY(memesPixels(legende->surface().image(), attendue.image()));
 
         // The key box is a frame of labels that Qt draws with fonts at the

@@ -17,15 +17,9 @@ namespace ui {
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("ActionsImage", texte);
-}
-
 QString titreEnregistrement()
 {
-    return tr("Enregistrer l'image");
+    return ActionsImage::tr("Enregistrer l'image");
 }
 
 // Where the next dialog opens: the folder of the last image saved during the
@@ -43,7 +37,8 @@ QString &dossierDesImages()
 
 QStringList filtresImage()
 {
-    return { tr("Image PNG (*.png)"), tr("Image SVG (*.svg)"), tr("Document PDF (*.pdf)") };
+    return { ActionsImage::tr("Image PNG (*.png)"), ActionsImage::tr("Image SVG (*.svg)"),
+        ActionsImage::tr("Document PDF (*.pdf)") };
 }
 
 QString avecExtension(const QString &nom, FormatImage format)

@@ -22,12 +22,6 @@ namespace ui {
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("Zoom", texte);
-}
-
 // What a placed widget was at 100 %, kept on the widget itself.
 const char *const cadreNormal = "ui.cadre";
 const char *const pixelsNormaux = "ui.pixels";
@@ -100,7 +94,7 @@ void montreNiveau(QWidget *fenetre, int niveau)
     QFont police = annonce->font();
     police.setPixelSize(qRound(pointsAnnonce * Zoom::facteurDe(fenetre)));
     annonce->setFont(police);
-    annonce->setText(tr("%1 %").arg(niveau));
+    annonce->setText(Zoom::tr("%1 %").arg(niveau));
     annonce->adjustSize();
     annonce->resize(annonce->size() + QSize(police.pixelSize(), police.pixelSize() / 2));
     annonce->move(fenetre->rect().center() - annonce->rect().center());
@@ -190,10 +184,10 @@ CommandesZoom commandesZoom(QWidget *fenetre, Zoom &zoom)
             montreNiveau(fenetre, niveau);
     });
     return {
-        commande(
-            fenetre, tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) }, [&zoom] { zoom.agrandit(); }),
-        commande(fenetre, tr("Réduire"), { QKeySequence::ZoomOut }, [&zoom] { zoom.reduit(); }),
-        commande(fenetre, tr("Taille normale"), { QKeySequence(u"Ctrl+0"_s) }, [&zoom] { zoom.retablit(); }),
+        commande(fenetre, Zoom::tr("Agrandir"), { QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s) },
+            [&zoom] { zoom.agrandit(); }),
+        commande(fenetre, Zoom::tr("Réduire"), { QKeySequence::ZoomOut }, [&zoom] { zoom.reduit(); }),
+        commande(fenetre, Zoom::tr("Taille normale"), { QKeySequence(u"Ctrl+0"_s) }, [&zoom] { zoom.retablit(); }),
     };
 }
 

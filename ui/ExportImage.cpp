@@ -23,11 +23,11 @@ namespace ui {
 
 namespace {
 
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
+// The context of the reasons a picture could not be made.
+class ExportImage
 {
-    return QCoreApplication::translate("ExportImage", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(ui::ExportImage)
+};
 
 constexpr qreal pointsParPouce = 72.0;
 constexpr qreal metresParPouce = 0.0254;
@@ -125,7 +125,7 @@ QByteArray encodeImage(FormatImage format, QSize taille, const DessinImage &dess
     QString raison;
     QByteArray octets;
     if (taille.isEmpty())
-        raison = tr("l'image est vide");
+        raison = ExportImage::tr("l'image est vide");
     else if (format == FormatImage::Png)
         octets = encodePng(taille, dessin, raison);
     else if (format == FormatImage::Svg)
@@ -133,7 +133,7 @@ QByteArray encodeImage(FormatImage format, QSize taille, const DessinImage &dess
     else
         octets = encodePdf(taille, dessin);
     if (octets.isEmpty() && raison.isEmpty())
-        raison = tr("le format %1 n'a rien produit").arg(extension(format).toUpper());
+        raison = ExportImage::tr("le format %1 n'a rien produit").arg(extension(format).toUpper());
     if (erreur)
         *erreur = raison;
     return octets;
@@ -143,7 +143,7 @@ std::optional<QString> enregistreImage(const QString &chemin, QSize taille, cons
 {
     const std::optional<FormatImage> format = formatDuFichier(chemin);
     if (!format)
-        return tr("l'extension du nom ne désigne aucun des formats PNG, SVG ou PDF");
+        return ExportImage::tr("l'extension du nom ne désigne aucun des formats PNG, SVG ou PDF");
 
     // Drawn in full before the file is touched: a failing picture leaves the
     // file as it was.

@@ -9,27 +9,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ui {
 
-namespace {
-
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("OptionsZoom", texte);
-}
-
-} // namespace
-
 OptionsZoom litOptions(const QStringList &arguments)
 {
     QCommandLineParser analyse;
-    analyse.setApplicationDescription(tr("Classification périodique des éléments."));
-    const QCommandLineOption aide({ u"h"_s, u"help"_s }, tr("Affiche cette aide."));
+    analyse.setApplicationDescription(Zoom::tr("Classification périodique des éléments."));
+    const QCommandLineOption aide({ u"h"_s, u"help"_s }, Zoom::tr("Affiche cette aide."));
     const QCommandLineOption zoom(u"zoom"_s,
-        tr("Ouvre les fenêtres à cette taille, en pour cent (de %1 à %2 ; la taille la plus proche parmi "
-           "100, 125, 150, 175, 200, 250 et 300).")
+        Zoom::tr("Ouvre les fenêtres à cette taille, en pour cent (de %1 à %2 ; la taille la plus proche parmi "
+                 "100, 125, 150, 175, 200, 250 et 300).")
             .arg(pourcentageMinimal)
             .arg(pourcentageMaximal),
-        tr("POURCENT"));
-    const QCommandLineOption pleinEcran(u"plein-ecran"_s, tr("Ouvre la classification en plein écran."));
+        Zoom::tr("POURCENT"));
+    const QCommandLineOption pleinEcran(u"plein-ecran"_s, Zoom::tr("Ouvre la classification en plein écran."));
     analyse.addOptions({ aide, zoom, pleinEcran });
 
     OptionsZoom options;
@@ -43,9 +34,10 @@ OptionsZoom litOptions(const QStringList &arguments)
         bool nombre = false;
         const int pourcentage = valeur.trimmed().remove(u'%').toInt(&nombre);
         if (!nombre)
-            options.erreur = tr("--zoom : « %1 » n'est pas un nombre ; la classification s'ouvre à 100 %.").arg(valeur);
+            options.erreur
+                = Zoom::tr("--zoom : « %1 » n'est pas un nombre ; la classification s'ouvre à 100 %.").arg(valeur);
         else if (pourcentage < pourcentageMinimal || pourcentage > pourcentageMaximal)
-            options.erreur = tr("--zoom : %1 est en dehors de %2 à %3 ; la classification s'ouvre à 100 %.")
+            options.erreur = Zoom::tr("--zoom : %1 est en dehors de %2 à %3 ; la classification s'ouvre à 100 %.")
                                  .arg(pourcentage)
                                  .arg(pourcentageMinimal)
                                  .arg(pourcentageMaximal);

@@ -26,39 +26,33 @@ void fondPlein(Surface &canevas, const QColor &couleur)
     canevas.boitePleine(coinCase, coinOppose, couleur);
 }
 
-void ecritA(Surface &surface, QPointF position, const QString &texte)
-{
-    surface.setPosition(position);
-    surface.ecrit(texte);
-}
-
-// A swatch of the legend: a tinted square and what it stands for.
-struct Echantillon {
-    QPointF coin1;
-    QPointF coin2;
-    QColor couleur;
-    QString texte;
-    QPointF position;
+// A swatch of the legend and what it stands for.
+struct Ligne {
+    Legende::Echantillon echantillon;
+    Legende::Texte texte;
 };
 
-void echantillonsEncadres(Surface &legende, std::initializer_list<Echantillon> echantillons)
+Legende legendeDeLignes(std::initializer_list<Ligne> lignes, qreal taille = 10, QString titre = {})
 {
-    for (const Echantillon &e : echantillons) {
-        legende.boitePleine(e.coin1, e.coin2, e.couleur);
-        legende.boite(e.coin1, e.coin2, palette(0));
-        ecritA(legende, e.position, e.texte);
+    Legende legende;
+    for (const Ligne &ligne : lignes) {
+        legende.echantillons.push_back(ligne.echantillon);
+        legende.textes.push_back(ligne.texte);
     }
+    legende.taille = taille;
+    legende.titre = std::move(titre);
+    return legende;
 }
 
-QString tr(const char *texte)
+// The note over the legends of the physical states.
+QString titreConditionsNormales()
 {
-    return QCoreApplication::translate("Schema", texte);
+    return Schema::tr(" Dans les CNTP");
 }
 
 class SchemaAucun : public Schema
 {
 public:
-    bool aUneLegende() const override { return false; }
     QString sousTitre() const override { return {}; }
 };
 
@@ -69,14 +63,13 @@ public:
     {
         fondPlein(canevas, e.metal ? teintes::metal : teintes::nonMetal);
     }
-    void legende(Surface &legende) const override
+    Legende legende() const override
     {
-        echantillonsEncadres(legende,
-            { { { 10, 10 }, { 25, 25 }, teintes::metal, tr("métaux"), { 35, 10 } },
-                { { 10, 35 }, { 25, 50 }, teintes::nonMetal, tr("non-métaux"), { 35, 35 } } });
+        return legendeDeLignes({ { { { 10, 10 }, { 25, 25 }, teintes::metal }, { { 35, 10 }, Schema::tr("métaux") } },
+            { { { 10, 35 }, { 25, 50 }, teintes::nonMetal }, { { 35, 35 }, Schema::tr("non-métaux") } } });
     }
     cadre::Teinte teinteCadre(const Element &e) const override { return e.metal ? cadre::metal : cadre::nonMetal; }
-    QString sousTitre() const override { return tr("métaux / non-métaux"); }
+    QString sousTitre() const override { return Schema::tr("métaux / non-métaux"); }
 };
 
 // How a state shows: the box's colour and the card frame's tint.
@@ -102,16 +95,16 @@ class SchemaEtatPhysique : public Schema
 {
 public:
     void fondCase(Surface &canevas, const Element &e) const override { fondPlein(canevas, aspect(e.etat).couleur); }
-    void legende(Surface &legende) const override
+    Legende legende() const override
     {
-        echantillonsEncadres(legende,
-            { { { 10, 3 }, { 25, 18 }, teintes::gaz, tr("gaz"), { 35, 3 } },
-                { { 10, 22 }, { 25, 37 }, teintes::liquide, tr("liquide"), { 35, 22 } },
-                { { 10, 41 }, { 25, 56 }, teintes::solide, tr("solide"), { 35, 41 } } });
+        return legendeDeLignes(
+            { { { { 10, 3 }, { 25, 18 }, teintes::gaz }, { { 35, 3 }, Schema::tr("gaz") } },
+                { { { 10, 22 }, { 25, 37 }, teintes::liquide }, { { 35, 22 }, Schema::tr("liquide") } },
+                { { { 10, 41 }, { 25, 56 }, teintes::solide }, { { 35, 41 }, Schema::tr("solide") } } },
+            10, titreConditionsNormales());
     }
-    bool noteConditionsNormales() const override { return true; }
     cadre::Teinte teinteCadre(const Element &e) const override { return aspect(e.etat).teinte; }
-    QString sousTitre() const override { return tr("État physique"); }
+    QString sousTitre() const override { return Schema::tr("État physique"); }
 };
 
 // The physical states at one temperature; an element whose deciding point is
@@ -128,24 +121,22 @@ public:
         const std::optional<Etat> etat = etatA(e, m_celsius);
         fondPlein(canevas, etat ? aspect(*etat).couleur : teintes::inconnue);
     }
-    void legende(Surface &legende) const override
+    Legende legende() const override
     {
         // Four lines in the box's 65 pixels: the family legend's small type.
-        legende.setTaille(8);
-        echantillonsEncadres(legende,
-            { { { 5, 3 }, { 15, 13 }, teintes::gaz, tr("gaz"), { 20, 1 } },
-                { { 5, 18 }, { 15, 28 }, teintes::liquide, tr("liquide"), { 20, 16 } },
-                { { 5, 33 }, { 15, 43 }, teintes::solide, tr("solide"), { 20, 31 } },
-                { { 5, 48 }, { 15, 58 }, teintes::inconnue, tr("valeur inconnue"), { 20, 46 } } });
+        return legendeDeLignes(
+            { { { { 5, 3 }, { 15, 13 }, teintes::gaz }, { { 20, 1 }, Schema::tr("gaz") } },
+                { { { 5, 18 }, { 15, 28 }, teintes::liquide }, { { 20, 16 }, Schema::tr("liquide") } },
+                { { { 5, 33 }, { 15, 43 }, teintes::solide }, { { 20, 31 }, Schema::tr("solide") } },
+                { { { 5, 48 }, { 15, 58 }, teintes::inconnue }, { { 20, 46 }, Schema::tr("valeur inconnue") } } },
+            8, u' ' + Schema::tr("À %1 °C").arg(nombreGroupe(m_celsius)));
     }
-    bool noteConditionsNormales() const override { return true; }
-    QString titreDeLegende() const override { return u' ' + tr("À %1 °C").arg(nombreGroupe(m_celsius)); }
     cadre::Teinte teinteCadre(const Element &e) const override
     {
         const std::optional<Etat> etat = etatA(e, m_celsius);
         return etat ? aspect(*etat).teinte : cadre::aucune;
     }
-    QString sousTitre() const override { return tr("État physique à %1 °C").arg(nombreGroupe(m_celsius)); }
+    QString sousTitre() const override { return Schema::tr("État physique à %1 °C").arg(nombreGroupe(m_celsius)); }
 
 private:
     int m_celsius;
@@ -159,14 +150,14 @@ public:
         if (e.radioactif)
             canevas.peint({ 20, 1 }, images::radioactivite());
     }
-    void legende(Surface &legende) const override
+    Legende legende() const override
     {
-        // The trefoil is a separate picture laid over the box, not drawn in it.
-        ecritA(legende, { 35, 15 }, tr("élément"));
-        ecritA(legende, { 35, 30 }, tr("radioactif"));
+        Legende legende;
+        legende.textes = { { { 35, 15 }, Schema::tr("élément") }, { { 35, 30 }, Schema::tr("radioactif") } };
+        legende.trefle = true;
+        return legende;
     }
-    bool trefleDeLegende() const override { return true; }
-    QString sousTitre() const override { return tr("Éléments radioactifs"); }
+    QString sousTitre() const override { return Schema::tr("Éléments radioactifs"); }
 };
 
 class SchemaFamilles : public Schema
@@ -192,25 +183,22 @@ public:
             return;
         }
     }
-    void legende(Surface &legende) const override
+    Legende legende() const override
     {
-        const Echantillon familles[] = {
-            { { 5, 3 }, { 15, 13 }, teintes::alcalins, tr("alcalins"), { 20, 1 } },
-            { { 5, 18 }, { 15, 28 }, teintes::alcalinoTerreux, tr("alcalino-terreux"), { 20, 16 } },
-            { { 5, 32 }, { 15, 43 }, teintes::halogenes, tr("halogènes"), { 20, 31 } },
-            { { 5, 48 }, { 15, 58 }, teintes::gazNobles, tr("gaz nobles"), { 20, 46 } },
-        };
-        for (const Echantillon &e : familles)
-            legende.boitePleine(e.coin1, e.coin2, e.couleur);
-        legende.setTaille(8);
-        for (const Echantillon &e : familles)
-            ecritA(legende, e.position, e.texte);
+        // Unframed, the halogens' swatch a pixel taller than the others.
+        return legendeDeLignes(
+            { { { { 5, 3 }, { 15, 13 }, teintes::alcalins, false }, { { 20, 1 }, Schema::tr("alcalins") } },
+                { { { 5, 18 }, { 15, 28 }, teintes::alcalinoTerreux, false },
+                    { { 20, 16 }, Schema::tr("alcalino-terreux") } },
+                { { { 5, 32 }, { 15, 43 }, teintes::halogenes, false }, { { 20, 31 }, Schema::tr("halogènes") } },
+                { { { 5, 48 }, { 15, 58 }, teintes::gazNobles, false }, { { 20, 46 }, Schema::tr("gaz nobles") } } },
+            8);
     }
     cadre::Teinte teinteCadre(const Element &e) const override
     {
         return e.famille == Famille::aucune ? cadre::aucune : cadre::Teinte(cadre::alcalins - 1 + int(e.famille));
     }
-    QString sousTitre() const override { return tr("Familles chimiques"); }
+    QString sousTitre() const override { return Schema::tr("Familles chimiques"); }
 };
 
 class SchemaRayonAtomique : public Schema
@@ -218,35 +206,20 @@ class SchemaRayonAtomique : public Schema
 public:
     void fondCase(Surface &canevas, const Element &e) const override { dessineSphere(canevas, e); }
     bool symboleEcrit() const override { return false; }
-    void legende(Surface &legende) const override
+    Legende legende() const override
     {
-        legende.setRemplissagePlein(true);
-        legende.setCouleurRemplissage(palette(9));
-        legende.cercle({ 23, 37 }, 6, palette(0));
-        legende.setCouleurRemplissage(palette(15));
-        legende.cercle({ 21, 35 }, 1, palette(11));
-        legende.setRemplissagePlein(false);
-        legende.ligne({ 40, 37 }, { 46, 37 }, palette(0));
-        legende.ligne({ 40, 36 }, { 40, 39 }, palette(0));
-        legende.ligne({ 46, 36 }, { 46, 39 }, palette(0));
-        ecritA(legende, { 12, 2 }, tr("rayon atomique"));
-        ecritA(legende, { 54, 29 }, tr("0,1 nm"));
+        Legende legende;
+        legende.atomeTemoin = true;
+        legende.textes = { { { 12, 2 }, Schema::tr("rayon atomique") }, { { 54, 29 }, Schema::tr("0,1 nm") } };
+        return legende;
     }
-    QString sousTitre() const override { return tr("Rayon atomique"); }
+    QString sousTitre() const override { return Schema::tr("Rayon atomique"); }
 };
 
 } // namespace
 
 void Schema::fondCase(Surface &, const Element &) const
 { }
-
-void Schema::legende(Surface &) const
-{ }
-
-QString Schema::titreDeLegende() const
-{
-    return tr(" Dans les CNTP");
-}
 
 cadre::Teinte Schema::teinteCadre(const Element &) const
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CadreCarte.h"
+#include "Legende.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 
@@ -43,6 +46,8 @@ int modeDuBouton(int mode);
 // page says under its title. A new mode is one more scheme in Schemas.cpp.
 class Schema
 {
+    Q_DECLARE_TR_FUNCTIONS(ui::Schema)
+
 public:
     virtual ~Schema() = default;
 
@@ -52,17 +57,8 @@ public:
     // Whether the symbol is written in the box (the radius sphere takes its place).
     virtual bool symboleEcrit() const { return true; }
 
-    // Whether the mode has a legend at all.
-    virtual bool aUneLegende() const { return true; }
-    // Draws the legend on the legend box (121 x 65), cleared to white, with the
-    // legend's text set: MS Sans Serif 10, black.
-    virtual void legende(Surface &legende) const;
-    // Shown over the legend by the main window: the note on the standard
-    // conditions, the radioactivity trefoil.
-    virtual bool noteConditionsNormales() const { return false; }
-    // The text of that note, the legend's title.
-    virtual QString titreDeLegende() const;
-    virtual bool trefleDeLegende() const { return false; }
+    // What the legend box shows, and the title over it; empty for none.
+    virtual Legende legende() const { return {}; }
 
     // The tint of the card's frame for element e.
     virtual cadre::Teinte teinteCadre(const Element &e) const;

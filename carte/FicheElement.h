@@ -15,9 +15,9 @@ inline constexpr QSize tailleFiche { 730, 477 };
 // surface of the sheet's logical size (730 x 477 pixels; a page maps them
 // through its painter): the frame, the header, the atom's column with its
 // isotope chart, the simple body's column with its table and description.
-// At `echelle` 1 the surface is cleared first; an element outside 1..103
-// leaves it so. No window is needed.
-void fiche(ui::Surface &support, int z, int mode, float echelle = 1.0f);
+// The surface is cleared first; an element outside 1..103 leaves it so. No
+// window is needed.
+void fiche(ui::Surface &support, int z, int mode);
 
 // One page with the sheet centred at its natural size (96 pixels an inch),
 // drawn afresh at the page's resolution. False when the page could not be

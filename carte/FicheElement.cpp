@@ -1,26 +1,18 @@
-#include "Fiche.h"
+#include "FicheElement.h"
 
 #include "CadreCarte.h"
-#include "Carte.h"
+#include "CoupeLignes.h"
 #include "DiagrammeIsotopes.h"
+#include "Elements.h"
+#include "Formats.h"
+#include "Forme.h"
+#include "Images.h"
 #include "Polices.h"
 #include "Schemas.h"
-
-#include "CoupeLignes.h"
-#include "Elements.h"
-#include "FenetrePrincipale.h"
-#include "FicheLue.h"
-#include "Formats.h"
-#include "Images.h"
-#include "Session.h"
 #include "StyleCarte.h"
 #include "Surface.h"
-#include "TexteCarte.h"
-#include "VueRetenue.h"
-#include "Zoom.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -30,12 +22,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The program's texts, French in the source, through the translation.
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("Fiche", texte);
-}
 
 // Column origins and the description's width, in parts of the sheet's width.
 constexpr double partGauche = 0.07; // L
@@ -51,10 +37,6 @@ constexpr qreal montee = 5; // pixels an exponent is raised
 constexpr qreal hauteurImage2 = 28; // the frame of the "métal" label
 constexpr qreal ombre = 3; // pixels the table's shadow is offset
 
-QString etiquetteEtat()
-{
-    return tr("   État physique dans les CNTP   ");
-}
 const QString valeurLaPlusLarge = u"WliquideW"_s;
 
 // The next number of a structure " 2 8 1": leading blanks dropped, the
@@ -74,12 +56,13 @@ QString nombreSuivant(QString &reste)
 }
 
 // One drawing of the sheet of element z on a surface.
-class Trace
+class DessinFiche
 {
+    Q_DECLARE_TR_FUNCTIONS(DessinFiche)
+
 public:
-    Trace(ui::Surface &support, float echelle, int z)
+    DessinFiche(ui::Surface &support, int z)
         : s(support)
-        , echelle(echelle)
         , z(z)
         , L(partGauche * support.taille().width())
         , R(partDroite * support.taille().width())
@@ -100,8 +83,9 @@ private:
     int tableauProprietes(qreal y);
     void description(int y3);
 
+    static QString etiquetteEtat() { return tr("   État physique dans les CNTP   "); }
+
     ui::Surface &s;
-    const float echelle;
     const int z;
     const qreal L;
     const qreal R;
@@ -109,14 +93,14 @@ private:
     const QLocale &locale = ui::localeNombres();
 };
 
-void Trace::ecritItalique(const QString &texte)
+void DessinFiche::ecritItalique(const QString &texte)
 {
     s.setItalique(true);
     s.ecrit(texte);
     s.setItalique(false);
 }
 
-void Trace::entete()
+void DessinFiche::entete()
 {
     s.setPosition({ L, s.taille().height() / partsAuDessusEntete });
     s.setFace(ui::Face::Arial);
@@ -146,7 +130,7 @@ void Trace::entete()
     s.finLigne();
 }
 
-int Trace::colonneGauche(diagramme::Angles &angles)
+int DessinFiche::colonneGauche(diagramme::Angles &angles)
 {
     s.setY(s.y() + demiLigne());
     s.setX(L);
@@ -164,10 +148,10 @@ int Trace::colonneGauche(diagramme::Angles &angles)
     ecritItalique(u"M"_s);
     s.ecrit(u" = "_s + ui::masseMolaire(Elements::table()[z].masse) + tr(" g · mol"));
     s.setTaille(taillePetite);
-    s.setY(s.y() - montee * echelle);
+    s.setY(s.y() - montee);
     s.ecrit(u"-1"_s);
     s.setTaille(tailleTexte);
-    s.setY(s.y() + montee * echelle);
+    s.setY(s.y() + montee);
     s.ecrit(u"."_s);
     s.finLigne();
 
@@ -187,7 +171,7 @@ int Trace::colonneGauche(diagramme::Angles &angles)
 }
 
 // K, L, M... each followed by its number of electrons, raised.
-void Trace::structureElectronique(int ys2)
+void DessinFiche::structureElectronique(int ys2)
 {
     s.setPosition({ L, qreal(ys2) });
     s.ecrit(tr("Structure électronique : "));
@@ -197,12 +181,12 @@ void Trace::structureElectronique(int ys2)
         s.setTaille(tailleTexte);
         s.ecrit(couche);
         s.setTaille(taillePetite);
-        s.setY(s.y() - montee * echelle);
+        s.setY(s.y() - montee);
         s.ecrit(nombreSuivant(reste));
     }
 }
 
-void Trace::rayonAtomique(int ys2)
+void DessinFiche::rayonAtomique(int ys2)
 {
     s.setTaille(tailleTexte);
     s.setPosition({ L, ys2 + 3 * demiLigne() });
@@ -214,7 +198,7 @@ void Trace::rayonAtomique(int ys2)
     s.finLigne();
 }
 
-void Trace::colonneDroite(int ya)
+void DessinFiche::colonneDroite(int ya)
 {
     const qreal y = corpsSimple(ya);
     const int y3 = tableauProprietes(y);
@@ -222,7 +206,7 @@ void Trace::colonneDroite(int ya)
 }
 
 // The formula, the discovery and the "métal" label; gives the table's top.
-qreal Trace::corpsSimple(int ya)
+qreal DessinFiche::corpsSimple(int ya)
 {
     s.setPosition({ R, qreal(ya) });
     s.setGras(true);
@@ -250,11 +234,11 @@ qreal Trace::corpsSimple(int ya)
     if (Elements::table()[z].metal)
         s.peint(QPointF(xm, ym), ui::images::etiquetteMetal());
     // Metal or not, the table stands at the same height.
-    return ym + echelle * hauteurImage2 + s.hauteurTexte();
+    return ym + hauteurImage2 + s.hauteurTexte();
 }
 
 // Boiling point, melting (or sublimation) point and state; gives its bottom.
-int Trace::tableauProprietes(qreal y)
+int DessinFiche::tableauProprietes(qreal y)
 {
     const int y0 = ui::arrondi(y);
     const int x0 = ui::arrondi(R);
@@ -264,8 +248,7 @@ int Trace::tableauProprietes(qreal y)
     const int y2 = ui::arrondi(y1 + s.hauteurTexte());
     const int y3 = ui::arrondi(y2 + s.hauteurTexte());
 
-    const qreal decalage = ombre * echelle;
-    s.boitePleine(QPointF(x0 + decalage, y0 + decalage), QPointF(x2 + decalage, y3 + decalage), ui::grisClair);
+    s.boitePleine(QPointF(x0 + ombre, y0 + ombre), QPointF(x2 + ombre, y3 + ombre), ui::grisClair);
     s.boitePleine(QPointF(x0, y0), QPointF(x2, y3), ui::blanc);
 
     s.setTaille(taillePetite);
@@ -291,7 +274,7 @@ int Trace::tableauProprietes(qreal y)
     return y3;
 }
 
-void Trace::description(int y3)
+void DessinFiche::description(int y3)
 {
     s.setTaille(tailleTexte);
     s.setPosition({ R, y3 + 2 * s.hauteurTexte() });
@@ -318,15 +301,13 @@ void qecol(ui::Surface &support, int z, int mode)
     cadre::dessine(support, ui::schema(mode).teinteCadre(Elements::table()[z]));
 }
 
-void fiche(ui::Surface &support, int z, int mode, float echelle)
+void fiche(ui::Surface &support, int z, int mode)
 {
-    // Preparation.
-    if (echelle == 1.0f)
-        support.efface();
+    support.efface();
     if (!forme::connu(z))
         return;
     qecol(support, z, mode);
-    Trace trace(support, echelle, z);
+    DessinFiche trace(support, z);
     trace.entete();
     diagramme::Angles angles;
     const int ya = trace.colonneGauche(angles);
@@ -351,19 +332,4 @@ bool imprimeFiche(QPagedPaintDevice &page, int z, int mode)
     ui::Surface feuille(peintre, tailleFiche);
     fiche(feuille, z, mode);
     return peintre.end();
-}
-
-void Carte::fiche()
-{
-    cacheFleches();
-    const int z = m_session.numero();
-    caseElement->setPixmap(m_principale.imageCase(z, devicePixelRatioF() * ui::Zoom::facteurDe(this)));
-    ::fiche(*support, z, m_session.mode(), echelle);
-    // Finish.
-    if (forme::connu(z)) {
-        qcases();
-        setAccessibleName(texteCarte::nom(z));
-        ficheLue::setTexte(m_feuille, texteCarte::fiche(z));
-    }
-    m_feuille->update();
 }

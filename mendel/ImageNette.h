@@ -7,12 +7,12 @@ class Image;
 }
 
 // A picture resource shown at its natural size, sharp at the screen's pixel ratio.
-class Portrait : public QWidget
+class ImageNette : public QWidget
 {
     Q_OBJECT
 
 public:
-    Portrait(const ui::Image &image, QWidget *parent = nullptr);
+    ImageNette(const ui::Image &image, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

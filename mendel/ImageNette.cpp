@@ -1,4 +1,4 @@
-#include "Portrait.h"
+#include "ImageNette.h"
 
 #include "Echelonne.h"
 
@@ -6,14 +6,14 @@
 
 #include <QPainter>
 
-Portrait::Portrait(const ui::Image &image, QWidget *parent)
+ImageNette::ImageNette(const ui::Image &image, QWidget *parent)
     : QWidget(parent)
     , m_image(image)
 {
     setFixedSize(image.taille());
 }
 
-void Portrait::paintEvent(QPaintEvent *)
+void ImageNette::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     // The copy at this ratio is made once and kept by the picture.

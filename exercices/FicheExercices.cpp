@@ -1,4 +1,4 @@
-#include "Fiche.h"
+#include "FicheExercices.h"
 
 #include "CaseVierge.h"
 #include "Couleurs.h"
