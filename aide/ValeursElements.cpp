@@ -20,7 +20,7 @@ const Element &element(int z)
 // The numbers as the card writes them.
 QString masse(int z)
 {
-    return ui::nombreGeneral(element(z).masse, ui::localeNombres());
+    return ui::masseMolaire(element(z).masse);
 }
 
 std::optional<QString> temperature(std::optional<float> valeur)
@@ -101,7 +101,7 @@ std::optional<QString> masseMolaire(const QString &formule)
     }
     if (lu == 0 || lu != formule.size())
         return std::nullopt;
-    return ui::nombreGeneral(float(somme), ui::localeNombres());
+    return ui::masseMolaire(somme);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ CalculMasse::CalculMasse(QWidget *parent, const Elements &elements)
     resize(tailleInitiale);
 
     // Created in the tab order.
-    auto *etiquette = new QLabel(tr("&Formule :"), this);
+    auto *etiquette = new QLabel(tr("&Formule\u00a0:"), this);
     champFormule = new QLineEdit(this);
     champFormule->setObjectName(u"champFormule"_s);
     champFormule->setFont(ui::police(ui::Face::Arial, pointsFormule));

@@ -71,7 +71,7 @@ void LigneResultat::mesure()
             m_morceaux.append({ {}, position, 0, false });
         Morceau &morceau = m_morceaux.back();
         morceau.texte += surLigne;
-        morceau.coupure = surLigne.isSpace();
+        morceau.coupure = surLigne.isSpace() && surLigne != QChar::Nbsp; // a number keeps its unit
     }
     for (qsizetype i = 0; i < m_morceaux.size(); ++i) {
         Morceau &morceau = m_morceaux[i];

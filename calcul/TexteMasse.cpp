@@ -5,6 +5,8 @@
 #include "Formule.h"
 #include "Indices.h"
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -31,28 +33,35 @@ QString enLigne(const QString &ecrite)
     return ligne;
 }
 
+// A count of atoms: whole as a rule, with its decimals for a fractional hydrate (CaSO₄·½H₂O: 4,5 O).
+QString nombreAtomes(double atomes)
+{
+    return atomes == std::floor(atomes) ? ui::nombreGroupe(atomes)
+                                        : ui::nombreDecimales(atomes, 1, 2, ui::localeNombres());
+}
+
 } // namespace
 
 QString TexteMasse::resultat(const Formule &formule)
 {
-    return tr("M(%1) = %2 g·mol⁻¹").arg(formule.ecrite, uneDecimale(formule.masseMolaire));
+    return tr("M(%1) = %2\u00a0g·mol⁻¹").arg(formule.ecrite, uneDecimale(formule.masseMolaire));
 }
 
 QString TexteMasse::resultatParle(const Formule &formule)
 {
-    return tr("Masse molaire de %1 : %2 grammes par mole")
+    return tr("Masse molaire de %1\u00a0: %2 grammes par mole")
         .arg(enLigne(formule.ecrite), uneDecimale(formule.masseMolaire));
 }
 
 QStringList TexteMasse::entetes()
 {
-    return { tr("Symbole"), tr("Nom"), tr("Nombre d'atomes"), tr("M (g/mol)"), tr("Contribution (g/mol)"),
+    return { tr("Symbole"), tr("Nom"), tr("Nombre d'atomes"), tr("M (g·mol⁻¹)"), tr("Contribution (g·mol⁻¹)"),
         tr("% en masse") };
 }
 
 QStringList TexteMasse::cellules(const Formule &formule, const Constituant &constituant, const Elements &elements)
 {
-    return { elements[constituant.z].symbole, elements[constituant.z].nom, ui::nombreGroupe(double(constituant.atomes)),
+    return { elements[constituant.z].symbole, elements[constituant.z].nom, nombreAtomes(constituant.atomes),
         uneDecimale(constituant.masseElement), uneDecimale(constituant.contribution),
         tr("%1\u00a0%").arg(uneDecimale(formule.pourcentage(constituant))) };
 }

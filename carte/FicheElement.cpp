@@ -146,7 +146,7 @@ int DessinFiche::colonneGauche(diagramme::Angles &angles)
     s.setX(L);
     s.ecrit(tr("Masse molaire atomique : "));
     ecritItalique(u"M"_s);
-    s.ecrit(u" = "_s + ui::nombreGeneral(Elements::table()[z].masse, locale) + tr(" g · mol"));
+    s.ecrit(u" = "_s + ui::masseMolaire(Elements::table()[z].masse) + tr(" g · mol"));
     s.setTaille(taillePetite);
     s.setY(s.y() - montee);
     s.ecrit(u"-1"_s);

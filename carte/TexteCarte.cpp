@@ -61,7 +61,7 @@ QString fiche(int z)
         TexteCarte::tr("Numéro atomique : Z = %1").arg(z),
         TexteCarte::tr("Symbole : %1").arg(element.symbole),
         TexteCarte::tr("Nom : %1").arg(element.nom),
-        TexteCarte::tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::nombreGeneral(element.masse, locale)),
+        TexteCarte::tr("Masse molaire atomique : M = %1 g · mol⁻¹").arg(ui::masseMolaire(element.masse)),
         isotopes(element),
         structure(element),
         TexteCarte::tr("Température d'ébullition : %1")

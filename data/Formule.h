@@ -8,10 +8,11 @@
 
 class Elements;
 
-// One element of a formula: how many atoms of it, and what they weigh.
+// One element of a formula: how many atoms of it, and what they weigh. A
+// fractional hydrate makes a count fractional: CaSO₄·½H₂O holds 4,5 O.
 struct Constituant {
     int z = 0;
-    qint64 atomes = 0;
+    double atomes = 0;
     double masseElement = 0; // g/mol, the card's value
     double contribution = 0; // atomes * masseElement
 
@@ -45,10 +46,17 @@ struct Formule {
 // any substance of a lesson, and products of two of them stay inside 64 bits.
 inline constexpr qint64 atomesMax = 1'000'000'000;
 
-// Reads a formula as pupils type it: symbols with their exact case, counts,
-// () and [] nested to any depth, a hydrate dot ("·", "." or "*") followed by
-// its coefficient, a charge at the end (SO4^2-, SO4 2-, SO₄²⁻, NH4+) that does
-// not change the mass, subscript digits pasted in and blanks between parts.
+// The largest charge an ion of a lesson carries; beyond it a typing error is likelier.
+inline constexpr qint64 chargeMax = 8;
+
+// Reads a formula as pupils and lessons write it: symbols with their exact
+// case, counts, () and [] nested to any depth, the bonds of a semi-developed
+// formula (CH3-CH2-OH), a hydrate dot ("·", ".", "*" or the French comma)
+// followed by its coefficient, whole or not (CaSO4·0,5H2O, CaSO4·½H2O), a
+// charge at the end (SO4^2-, SO4 2-, SO₄²⁻, SO4²-, Fe⁺³, NH4+,
+// [Cu(NH3)4]2+) that does not change the mass, then a state symbol ((s),
+// (l), (g), (aq)) that is set aside, subscript digits pasted in and blanks
+// between parts.
 // The text is read once from left to right, without recursion, so that any
 // length and any depth of nesting is read in linear time.
 Formule analyseFormule(QStringView texte, const Elements &elements);

@@ -489,7 +489,7 @@ void Tableau::montreDansLaCle(int z)
     nomCle->setText(ecrits & ui::ecritNom ? element.nom : QString());
     symboleCle->setText(ecrits & ui::ecritSymbole ? element.symbole : QString());
     numeroCle->setText(ecrits & ui::ecritNumero ? ui::nombreSigne(z) : QString());
-    masseCle->setText(ui::nombreDecimales(element.masse, 1, 2, ui::localeNombres()));
+    masseCle->setText(ui::masseMolaire(element.masse));
 }
 
 void Tableau::choisitCase(int z)

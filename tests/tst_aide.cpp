@@ -227,7 +227,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("erreurs");
         QTest::newRow("name by Z") << u"le {{nom:11}}"_s << u"le sodium"_s << 0;
         QTest::newRow("name with a capital") << u"{{Nom:Na}}"_s << u"Sodium"_s << 0;
-        QTest::newRow("whole mass") << u"{{masse:Na}} g/mol"_s << u"23 g/mol"_s << 0;
+        QTest::newRow("whole mass") << u"{{masse:Na}} g/mol"_s << u"23,0 g/mol"_s << 0;
         QTest::newRow("decimal comma") << u"{{masse:Fe}}"_s << u"55,8"_s << 0;
         QTest::newRow("temperature grouped") << u"{{tfus:Fe}} °C"_s << u"1\u00a0535 °C"_s << 0;
         QTest::newRow("negative temperature") << u"{{tfus:Hg}}"_s << u"−39"_s << 0;
@@ -238,8 +238,8 @@ private Q_SLOTS:
         QTest::newRow("no stable isotope") << u"{{isotopes:Tc}}"_s << u"aucun isotope stable"_s << 0;
         QTest::newRow("one abundance") << u"{{abondance:Cl:37}}"_s << u"24,23"_s << 0;
         QTest::newRow("shells") << u"{{structure:Na}}"_s << u"K<sup>2</sup> L<sup>8</sup> M<sup>1</sup>"_s << 0;
-        QTest::newRow("formula") << u"{{masseMolaire:H2O}}"_s << u"18"_s << 0;
-        QTest::newRow("formula with a decimal") << u"{{masseMolaire:NaCl}}"_s << u"58,5"_s << 0;
+        QTest::newRow("formula") << u"{{masseMolaire:H2O}}"_s << u"18,0"_s << 0;
+        QTest::newRow("formula with a decimal") << u"{{masseMolaire:NaCl}}"_s << u"58,4"_s << 0;
         QTest::newRow("two in a row") << u"{{symbole:26}}{{z:Fe}}"_s << u"Fe26"_s << 0;
         QTest::newRow("unknown element") << u"{{masse:Xx}}"_s << u"[masse:Xx]"_s << 1;
         QTest::newRow("unknown field") << u"{{couleur:Na}}"_s << u"[couleur:Na]"_s << 1;

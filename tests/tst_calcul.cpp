@@ -98,20 +98,20 @@ private Q_SLOTS:
         fenetre.show();
         tape(fenetre, u"H2SO4"_s);
         auto *resultat = controle<LigneResultat>(fenetre, u"ligneResultat"_s);
-        QCOMPARE(resultat->texte(), u"M(H₂SO₄) = 98,1 g·mol⁻¹"_s);
+        QCOMPARE(resultat->texte(), u"M(H₂SO₄) = 98,1\u00a0g·mol⁻¹"_s);
         auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
         QCOMPARE(tableau->rowCount(), 3);
         QCOMPARE(
-            ligne(tableau, 0), (QStringList { u"H"_s, u"hydrogène"_s, u"2"_s, u"1,0"_s, u"2,0"_s, u"2,0\u00a0%"_s }));
+            ligne(tableau, 0), (QStringList { u"H"_s, u"hydrogène"_s, u"2"_s, u"1,0"_s, u"2,0"_s, u"2,1\u00a0%"_s }));
         QCOMPARE(
             ligne(tableau, 1), (QStringList { u"S"_s, u"soufre"_s, u"1"_s, u"32,1"_s, u"32,1"_s, u"32,7\u00a0%"_s }));
         QCOMPARE(
-            ligne(tableau, 2), (QStringList { u"O"_s, u"oxygène"_s, u"4"_s, u"16,0"_s, u"64,0"_s, u"65,2\u00a0%"_s }));
+            ligne(tableau, 2), (QStringList { u"O"_s, u"oxygène"_s, u"4"_s, u"16,0"_s, u"64,0"_s, u"65,3\u00a0%"_s }));
         QVERIFY(controle<QLabel>(fenetre, u"messageErreur"_s)->text().isEmpty());
 
         // Each keystroke recomputes: one more character, another substance.
         QTest::keyClick(controle<QLineEdit>(fenetre, u"champFormule"_s), Qt::Key_Backspace);
-        QCOMPARE(resultat->texte(), u"M(H₂SO) = 50,1 g·mol⁻¹"_s);
+        QCOMPARE(resultat->texte(), u"M(H₂SO) = 50,1\u00a0g·mol⁻¹"_s);
         QCOMPARE(tableau->rowCount(), 3);
     }
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(erreur->text(), u"La formule est vide"_s);
 
         tape(fenetre, u"H2SO4Xy"_s);
-        QCOMPARE(erreur->text(), u"\"Xy\" n'est pas un symbole d'élément"_s);
+        QCOMPARE(erreur->text(), u"«\u00a0Xy\u00a0» n'est pas un symbole d'élément"_s);
         QVERIFY(controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte().isEmpty());
         QCOMPARE(controle<QTableWidget>(fenetre, u"tableConstituants"_s)->rowCount(), 0);
         QVERIFY(!controle<QPushButton>(fenetre, u"boutonCopier"_s)->isEnabled());
@@ -140,7 +140,7 @@ private Q_SLOTS:
                 + 2 * champ->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
 
         QTest::keyClick(champ, Qt::Key_Backspace);
-        QCOMPARE(erreur->text(), u"\"X\" n'est pas un symbole d'élément"_s);
+        QCOMPARE(erreur->text(), u"«\u00a0X\u00a0» n'est pas un symbole d'élément"_s);
         QTest::keyClick(champ, Qt::Key_Backspace);
         QVERIFY(erreur->text().isEmpty());
         QVERIFY(colonnesRouges(champ).isEmpty());
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY2(
             exposant.second < lettre2.first + (lettre2.second - lettre2.first) / 2, "the charge goes above the line");
 
-        ligne.setTexte(u"M("_s + u"CH₂"_s.repeated(40) + u") = 562,0 g·mol⁻¹"_s);
+        ligne.setTexte(u"M("_s + u"CH₂"_s.repeated(40) + u") = 562,0\u00a0g·mol⁻¹"_s);
         const int largeur = ligne.sizeHint().width() / 3;
         const int hauteur = ligne.heightForWidth(largeur);
         QVERIFY(hauteur >= 3 * ligne.heightForWidth(ligne.sizeHint().width()));
@@ -185,12 +185,27 @@ private Q_SLOTS:
         QApplication::clipboard()->clear();
         QTest::mouseClick(controle<QPushButton>(fenetre, u"boutonCopier"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
-            u"M(CuSO₄·5H₂O) = 249,6 g·mol⁻¹\n"
-            "Symbole\tNom\tNombre d'atomes\tM (g/mol)\tContribution (g/mol)\t% en masse\n"
-            "Cu\tcuivre\t1\t63,5\t63,5\t25,4\u00a0%\n"
-            "S\tsoufre\t1\t32,1\t32,1\t12,9\u00a0%\n"
+            u"M(CuSO₄·5H₂O) = 249,7\u00a0g·mol⁻¹\n"
+            "Symbole\tNom\tNombre d'atomes\tM (g·mol⁻¹)\tContribution (g·mol⁻¹)\t% en masse\n"
+            "Cu\tcuivre\t1\t63,5\t63,5\t25,5\u00a0%\n"
+            "S\tsoufre\t1\t32,1\t32,1\t12,8\u00a0%\n"
             "O\toxygène\t9\t16,0\t144,0\t57,7\u00a0%\n"
-            "H\thydrogène\t10\t1,0\t10,0\t4,0\u00a0%\n"_s);
+            "H\thydrogène\t10\t1,0\t10,1\t4,0\u00a0%\n"_s);
+    }
+
+    // A fractional hydrate's counts keep their decimals; whole counts stay whole.
+    void fractionalCountsAreShownWithTheirDecimals()
+    {
+        CalculMasse fenetre;
+        fenetre.show();
+        tape(fenetre, u"CaSO4·½H2O"_s);
+        auto *tableau = controle<QTableWidget>(fenetre, u"tableConstituants"_s);
+        QCOMPARE(tableau->rowCount(), 4);
+        QCOMPARE(tableau->item(0, 2)->text(), u"1"_s);
+        QCOMPARE(tableau->item(2, 2)->text(), u"4,5"_s);
+        QCOMPARE(tableau->item(3, 2)->text(), u"1"_s);
+        QCOMPARE(
+            controle<LigneResultat>(fenetre, u"ligneResultat"_s)->texte(), u"M(CaSO₄·½H₂O) = 145,1\u00a0g·mol⁻¹"_s);
     }
 
     void aClickedRowAsksForItsCard()
@@ -246,12 +261,13 @@ private Q_SLOTS:
         auto *champ = controle<QLineEdit>(fenetre, u"champFormule"_s);
 
         tape(fenetre, u"SO4 2-"_s);
-        QCOMPARE(lu(resultat, QAccessible::Name), u"Masse molaire de SO4 2− : 96,1 grammes par mole"_s);
+        QCOMPARE(lu(resultat, QAccessible::Name), u"Masse molaire de SO4 2−\u00a0: 96,1 grammes par mole"_s);
         QCOMPARE(lu(champ, QAccessible::Description), lu(resultat, QAccessible::Name));
-        QCOMPARE(lu(champ, QAccessible::Name), u"Formule :"_s);
+        QCOMPARE(lu(champ, QAccessible::Name), u"Formule\u00a0:"_s);
 
         tape(fenetre, u"Ca(OH2"_s);
-        QCOMPARE(lu(erreur, QAccessible::Name), u"\"(\" n'est pas refermée : \")\" attendue"_s);
+        QCOMPARE(
+            lu(erreur, QAccessible::Name), u"«\u00a0(\u00a0» n'est pas refermée\u00a0: «\u00a0)\u00a0» attendue"_s);
         QCOMPARE(lu(champ, QAccessible::Description), lu(erreur, QAccessible::Name));
     }
 };

@@ -542,7 +542,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("attendues");
         // A table row reads as its label followed by its value.
         QTest::newRow("hydrogène") << 1
-                                   << QStringList { u"Masse molaire atomique : M = 1 g · mol"_s, u"Découverte : 1766"_s,
+                                   << QStringList { u"Masse molaire atomique : M = 1,0 g · mol"_s, u"Découverte : 1766"_s,
                                           u"  Température de fusion (°C)-259"_s,
                                           u"  Température d'ébullition (°C)-253"_s };
         QTest::newRow("carbone") << 6
@@ -570,7 +570,7 @@ private Q_SLOTS:
     void unitExponentAndShellCountsAreRaised()
     {
         const QList<Texte> textes = textesDeLaCarte(11);
-        const qsizetype masse = indiceDe(textes, u" = 23 g · mol"_s);
+        const qsizetype masse = indiceDe(textes, u" = 23,0 g · mol"_s);
         QVERIFY(masse >= 0);
         const Texte &exposant = textes.at(masse + 1);
         QCOMPARE(exposant.texte, u"-1"_s);
@@ -810,7 +810,7 @@ private Q_SLOTS:
         const QString sodium = u"Numéro atomique : Z = 11\n"
                                "Symbole : Na\n"
                                "Nom : sodium\n"
-                               "Masse molaire atomique : M = 23 g · mol⁻¹\n"
+                               "Masse molaire atomique : M = 23,0 g · mol⁻¹\n"
                                "Isotopes naturels : A = 23 : 100 %\n"
                                "Structure électronique : K 2, L 8, M 1\n"
                                "Température d'ébullition : 892 °C\n"

@@ -193,9 +193,9 @@ private Q_SLOTS:
 
     void numbersAreTheValuesTheCardsAlwaysShowed()
     {
-        QCOMPARE(element(3).masse, 6.9);
-        QCOMPARE(element(16).masse, 32.1);
-        QCOMPARE(element(103).masse, 262.);
+        QCOMPARE(element(3).masse, 6.94);
+        QCOMPARE(element(16).masse, 32.06);
+        QCOMPARE(element(103).masse, 266.);
         QCOMPARE(element(1).fusion, -259.2f);
         QCOMPARE(element(6).fusion, 3727.f);
         QCOMPARE(element(74).ebullition, 5930.f);
@@ -242,7 +242,7 @@ private Q_SLOTS:
             }
             ebullitionMax = std::max(ebullitionMax, e.ebullition.value_or(0));
         }
-        QCOMPARE(masseMax, 262.);
+        QCOMPARE(masseMax, 266.);
         QCOMPARE(zRayonMax, 55);
         QCOMPARE(fusionMin, -259.2f);
         QCOMPARE(fusionMax, 3727.f);

@@ -1,4 +1,5 @@
 #include "Elements.h"
+#include "Periodictable.h"
 
 #include <QFile>
 #include <QHash>
@@ -42,6 +43,7 @@ struct IsotopeNaturel {
 struct Reference {
     QHash<int, ElementDeReference> elements;
     QMap<int, QList<IsotopeNaturel>> isotopes; // natural isotopes by Z, increasing A
+    QHash<int, double> massesPeriodictable; // python3-periodictable's, by Z
 };
 
 // The <scalar> or <label> children of an <atom>, by their dictRef.
@@ -163,6 +165,17 @@ QString compareSymbole(const Reference &r, int z)
     return symbole == attendu ? QString() : symbole + u" / "_s + attendu;
 }
 
+// Within 0.01 g/mol of python3-periodictable's full masses: the standard
+// atomic weights abridged to five significant figures agree with them.
+QString compareMassePeriodictable(const Reference &r, int z)
+{
+    constexpr double tolerance = 0.01 + 1e-9; // and no more for the binary decimals
+    const double attendu = r.massesPeriodictable.value(z);
+    return std::abs(element(z).masse - attendu) <= tolerance
+        ? QString()
+        : QString::number(element(z).masse) + u" / "_s + QString::number(attendu);
+}
+
 // Within 0.5 %; an element without a natural isotope has the mass number of
 // its longest-lived isotope, which is what bodr gives as its mass (its isotope
 // list lacks the half-lives of some of them, such as plutonium-244).
@@ -247,6 +260,7 @@ struct Propriete {
 const Propriete proprietes[] = {
     { "symbole", compareSymbole },
     { "masse", compareMasse },
+    { "massePeriodictable", compareMassePeriodictable },
     { "fusion", compareFusion },
     { "ebullition", compareEbullition },
     { "decouverte", compareDecouverte },
@@ -262,11 +276,14 @@ struct EcartVoulu {
 };
 
 const EcartVoulu ecartsVoulus[] = {
-    { "masse", 1, "molar masses are given to one decimal, as in school tables: 1.008 reads 1" },
-    { "masse", 3, "to one decimal: 6.94 reads 6.9" },
-    { "masse", 43,
-        "technetium-97 and -98 live equally long (4.2 million years, NUBASE2020); the table keeps 99, the isotope "
-        "made in reactors and used in medicine, whose half-life the description gives" },
+    { "masse", 103, "lawrencium-266 (11 h) outlives lawrencium-262 (4 h), whose mass number bodr still gives" },
+    { "massePeriodictable", 30, "IUPAC's zinc is 65.38 since 2007; periodictable keeps 65.409" },
+    { "massePeriodictable", 34, "IUPAC's selenium is 78.971 since 2013; periodictable keeps 78.96" },
+    { "massePeriodictable", 43,
+        "technetium-97 (4.21 million years) lives a little longer than technetium-98 (4.2), whose mass number "
+        "periodictable gives" },
+    { "massePeriodictable", 103,
+        "lawrencium-266 (11 h) outlives lawrencium-262 (4 h), whose mass number periodictable gives" },
     { "ebullition", 4, "bodr's 3243 K is an old value; CRC Handbook: 2469 °C (2742 K)" },
     { "ebullition", 14, "bodr's 2630 K is wrong; CRC Handbook: 3265 °C (3538 K)" },
     { "ebullition", 59, "the references disagree (3130 °C in current tables, 3520 °C in the CRC Handbook): kept" },
@@ -428,6 +445,13 @@ private Q_SLOTS:
             || !lit(u"isotopes.xml"_s, litListeIsotopes, reference, erreur))
             QFAIL(qPrintable(erreur));
         QCOMPARE(reference.elements.size(), dernierElement);
+        QStringList symboles;
+        for (int z = premierElement; z <= dernierElement; ++z)
+            symboles.append(element(z).symbole);
+        const QList<double> masses = periodictable::masses(symboles, erreur);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        for (int z = premierElement; z <= dernierElement; ++z)
+            reference.massesPeriodictable.insert(z, masses[z - premierElement]);
     }
 
     void everyDifferenceFromTheReferenceIsExplained_data()

@@ -54,9 +54,6 @@ struct Exception {
 };
 
 const Exception exceptions[] = {
-    { "aide-masse-molaire", "guillemets",
-        "the page shows the calculator's messages as the calculator writes them, with straight quotes; the page "
-        "follows when the messages change" },
     { "aide-masse-molaire", "signe moins",
         "the formulas the pupil types (SO4^2-), where the hyphen is the keyboard's minus and the calculator reads it" },
 };

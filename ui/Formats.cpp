@@ -67,6 +67,11 @@ QString nombreDecimales(double valeur, int minDecimales, int maxDecimales, const
     return avecSeparateur(texte, locale);
 }
 
+QString masseMolaire(double masse)
+{
+    return nombreDecimales(masse, 1, 1, localeNombres());
+}
+
 QString nombreGroupe(double valeur)
 {
     const long long entier = std::llround(valeur);

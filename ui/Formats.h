@@ -36,6 +36,10 @@ QString nombreImprime(double valeur, const QLocale &locale);
 // digit before the separator, no grouping ("##0.0#" is 1..2, "0.000###" 3..6).
 QString nombreDecimales(double valeur, int minDecimales, int maxDecimales, const QLocale &locale);
 
+// A molar mass as a teacher writes it, to one decimal: 22.990 -> "23,0",
+// 35.45 -> "35,5". The calculator sums the full masses before it rounds.
+QString masseMolaire(double masse);
+
 // "### ### ### ###": rounded to a whole number, digits grouped by three with
 // separateurMilliers, no leading blanks: 1538 -> "1 538", -259.2 -> "-259".
 QString nombreGroupe(double valeur);
