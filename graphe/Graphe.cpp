@@ -92,11 +92,11 @@ Graphe::Graphe(const Session &session, QWidget *principale)
     vue->setAttribute(Qt::WA_TransparentForMouseEvents);
     setMouseTracking(true);
 
-    connect(vue, &ui::VueRetenue::aRedessiner, this, &Graphe::Form_Load);
-    Form_Load();
+    connect(vue, &ui::VueRetenue::aRedessiner, this, &Graphe::traceChoix);
+    traceChoix();
 }
 
-void Graphe::Form_Load()
+void Graphe::traceChoix()
 {
     choixTrace = m_session.choixgraphe();
     const Trace trace = tracegraphe(vue->surface(), choixTrace);
@@ -110,7 +110,7 @@ void Graphe::mouseMoveEvent(QMouseEvent *event)
     // The read-out works in the graph's own pixels, whatever the zoom.
     const qreal facteur = ui::Zoom::facteurDe(this);
     const QPointF ou = event->position() - m_origine;
-    Form_MouseMove(ou.x() / facteur, ou.y() / facteur);
+    suitPointeur(ou.x() / facteur, ou.y() / facteur);
 }
 
 void Graphe::contextMenuEvent(QContextMenuEvent *event)
@@ -118,7 +118,7 @@ void Graphe::contextMenuEvent(QContextMenuEvent *event)
     actionsImage->montreMenu(event->globalPos());
 }
 
-void Graphe::Form_MouseMove(double x, double y)
+void Graphe::suitPointeur(double x, double y)
 {
     const bool dansLaZone
         = x >= d::gaucheZoneTrace && x <= d::droiteZoneTrace && y >= d::hautZoneTrace && y <= d::basZoneTrace;

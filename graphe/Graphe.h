@@ -30,9 +30,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void Form_Load();
+    // Draws the session's graph and takes its title.
+    void traceChoix();
     // The pointer at (x, y) in the client area.
-    void Form_MouseMove(double x, double y);
+    void suitPointeur(double x, double y);
     // The graph drawn again at its size, without the guides.
     ui::ImageAExporter image() const;
 

@@ -64,7 +64,7 @@ Mendel::Mendel(QWidget *parent)
     ui::colore(page, QPalette::Base, jaunePale);
     ui::colore(page, QPalette::Text, ui::marine);
 
-    Form_Load();
+    ecritPage();
 }
 
 void Mendel::suitZoom(ui::Zoom &zoom)
@@ -75,7 +75,7 @@ void Mendel::suitZoom(ui::Zoom &zoom)
     });
 }
 
-void Mendel::Form_Load()
+void Mendel::ecritPage()
 {
     const QChar finParagraphe = u'\n';
     QString texte = tr("Chimiste russe (1834 - 1907). En 1869, il publie sa classification périodique des "

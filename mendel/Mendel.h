@@ -25,7 +25,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    void Form_Load();
+    void ecritPage();
     // The frame around the client area, as far as it is known yet.
     QMargins marges() const;
     void centre();

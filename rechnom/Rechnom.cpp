@@ -66,15 +66,15 @@ Rechnom::Rechnom(Session &session, QWidget *principale)
     auto *boutonAnnuler = bouton(this, "boutonAnnuler", tr("A&nnuler"), disposition::annuler, faceAnnuler);
 
     // A double click and Enter in the list do what "&Afficher" does.
-    connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::afficher_Click);
-    connect(listeNoms, &ListeNoms::toucheEntree, this, &Rechnom::afficher_Click);
-    connect(boutonAfficher, &QPushButton::clicked, this, &Rechnom::afficher_Click);
-    connect(boutonAnnuler, &QPushButton::clicked, this, &Rechnom::annuler_Click);
+    connect(listeNoms, &ListeNoms::itemDoubleClicked, this, &Rechnom::ouvreCarteChoisie);
+    connect(listeNoms, &ListeNoms::toucheEntree, this, &Rechnom::ouvreCarteChoisie);
+    connect(boutonAfficher, &QPushButton::clicked, this, &Rechnom::ouvreCarteChoisie);
+    connect(boutonAnnuler, &QPushButton::clicked, this, &Rechnom::annule);
 
-    Form_Load(principale);
+    placeEtRemplit(principale);
 }
 
-void Rechnom::Form_Load(QWidget *principale)
+void Rechnom::placeEtRemplit(QWidget *principale)
 {
     if (principale)
         move(principale->window()->pos());
@@ -84,7 +84,7 @@ void Rechnom::Form_Load(QWidget *principale)
     listeNoms->addItems(ordreAlphabetique(noms));
 }
 
-void Rechnom::afficher_Click()
+void Rechnom::ouvreCarteChoisie()
 {
     const QList<QListWidgetItem *> choix = listeNoms->selectedItems();
     if (choix.isEmpty())
@@ -99,7 +99,7 @@ void Rechnom::afficher_Click()
     close();
 }
 
-void Rechnom::annuler_Click()
+void Rechnom::annule()
 {
     close();
 }

@@ -17,9 +17,9 @@ public:
     Rechnom(Session &session, QWidget *principale);
 
 private:
-    void Form_Load(QWidget *principale);
-    void afficher_Click();
-    void annuler_Click();
+    void placeEtRemplit(QWidget *principale);
+    void ouvreCarteChoisie();
+    void annule();
 
     Session &m_session;
     ListeNoms *listeNoms = nullptr;
