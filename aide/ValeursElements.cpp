@@ -2,6 +2,7 @@
 
 #include "Elements.h"
 #include "Formats.h"
+#include "Formule.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -84,24 +85,14 @@ std::optional<QString> abondanceDe(int z, const QString &nombreDeMasse)
     return std::nullopt;
 }
 
-// The molar mass of a formula without brackets, "H2O" or "NaCl", from the
-// masses of its atoms.
+// The molar mass of a formula, read as the calculator reads it, so that a
+// page quotes the very mass the calculator shows.
 std::optional<QString> masseMolaire(const QString &formule)
 {
-    static const QRegularExpression atomes(u"([A-Z][a-z]?)(\\d*)"_s);
-    double somme = 0;
-    qsizetype lu = 0;
-    for (auto trouve = atomes.globalMatch(formule); trouve.hasNext();) {
-        const QRegularExpressionMatch m = trouve.next();
-        const auto z = numeroElement(m.captured(1));
-        if (!z || m.capturedStart() != lu)
-            return std::nullopt;
-        somme += element(*z).masse * (m.captured(2).isEmpty() ? 1 : m.captured(2).toInt());
-        lu = m.capturedEnd();
-    }
-    if (lu == 0 || lu != formule.size())
+    const Formule lue = analyseFormule(formule, Elements::table());
+    if (!lue.valide())
         return std::nullopt;
-    return ui::masseMolaire(somme);
+    return ui::masseMolaire(lue.masseMolaire);
 }
 
 } // namespace
